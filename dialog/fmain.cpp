@@ -1,0 +1,128 @@
+#include "dialog/fmain.h"
+
+#include <array>
+
+#include "common/form_font.h"
+#include "dialog/hint_text.h"
+#include "dialog/target_flags.h"
+#include "registry/key_ops.h"
+#include "settings/add_backslash.h"
+#include "settings/fcheck.h"
+#include "settings/mod_ini.h"
+
+namespace tolvex {
+namespace {
+
+const std::array<const wchar_t*, 3> kFontCandidates = {L"MS UI Gothic", L"ＭＳ Ｐゴシック",
+                                                       L"ＭＳ ゴシック"};
+constexpr const wchar_t* kFontSize = L"9";
+const std::array<const wchar_t*, 2> kRequiredFiles = {L"Tolvex.Dll", L"Install.ini"};
+constexpr const wchar_t* kMissingFileMessage =
+    L"次のファイルが存在しません。インストールに必要です";
+
+}  // namespace
+
+void Fmain::OnLoad() {
+    appDir_ = AddBackslash(services_.app.Folder());
+    ChooseFont();
+    if (!RequiredFilesPresent()) {
+        form_.Close();
+        return;
+    }
+    services_.app.SetHelpFile(appDir_ + L"Tolvex.hlp");
+    if (FillList() == 0) {
+        form_.SetEnabled(ControlId::comInstall1, false);
+        SelectAll();
+    }
+    OnListChanged();
+}
+
+void Fmain::OnClick(ControlId control) {
+    switch (control) {
+        case ControlId::comExit:
+            form_.Close();
+            break;
+        case ControlId::comInstall0:
+            ApplyRegistration(0);
+            break;
+        case ControlId::comInstall1:
+            ApplyRegistration(1);
+            break;
+        case ControlId::comAllSelect:
+            SelectAll();
+            break;
+        case ControlId::comOP:
+            ShowDetails();
+            break;
+        case ControlId::m_File:
+        case ControlId::m_Fol:
+            form_.SetMenuChecked(control, !form_.MenuChecked(control));
+            break;
+        default:
+            break;
+    }
+}
+
+void Fmain::OnListChanged() {
+    CheckList& list = form_.Installs();
+    bool anyChecked = false;
+    for (int index = 0; index < list.ItemCount() && !anyChecked; ++index) {
+        anyChecked = list.Checked(index);
+    }
+    form_.SetEnabled(ControlId::comInstall0, anyChecked);
+    form_.SetText(ControlId::lblHint, ExpandHintText(L"\\s" + HintText(list.CurrentIndex())));
+}
+
+void Fmain::ChooseFont() {
+    for (const wchar_t* candidate : kFontCandidates) {
+        if (FontInstalled(services_.toolkit, candidate)) {
+            ApplyFormFont(form_, candidate, kFontSize);
+            return;
+        }
+    }
+}
+
+bool Fmain::RequiredFilesPresent() {
+    for (const wchar_t* file : kRequiredFiles) {
+        if (!PathExists(services_, appDir_ + file)) {
+            services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + file,
+                                          MessageIcon::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int32_t Fmain::FillList() {
+    CheckList& list = form_.Installs();
+    list.Clear();
+    const std::wstring settingsFile = IniFilePath(services_);
+    std::int32_t sum = 0;
+    for (int command = 1; command <= kCommandCount; ++command) {
+        const int index = command - 1;
+        const std::wstring section = L"Menu" + std::to_wstring(command);
+        list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
+        std::int32_t flags = 0;
+        if (KeyExists(services_, HKEY_CLASSES_ROOT, CommandKeyPath(TargetFiles, command))) {
+            flags = TargetFiles;
+        }
+        if (KeyExists(services_, HKEY_CLASSES_ROOT, CommandKeyPath(TargetFolders, command))) {
+            flags |= TargetFolders;
+        }
+        sum += flags;
+        if (flags != 0) {
+            list.SetChecked(index, true);
+        } else {
+            flags = kBothTargets;
+        }
+        list.SetItemData(index, flags);
+    }
+    return sum;
+}
+
+void Fmain::SelectAll() {
+    CheckList& list = form_.Installs();
+    for (int index = 0; index < kCommandCount; ++index) list.SetChecked(index, true);
+}
+
+}  // namespace tolvex

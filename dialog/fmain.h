@@ -1,0 +1,41 @@
+// The set-up dialog: start-up, the command list and its hint, installing and
+// uninstalling, and the per-command target options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace tolvex {
+
+class Fmain final : public FormEvents {
+  public:
+    Fmain(const Services& services, Form& form) : services_(services), form_(form) {}
+
+    void OnLoad() override;
+    void OnClick(ControlId control) override;
+    void OnListChanged() override;
+
+    const std::wstring& AppDir() const { return appDir_; }
+
+  private:
+    void ChooseFont();
+    bool RequiredFilesPresent();
+    // Fills the list from the settings file and the registry; returns the sum of the
+    // target flags found installed.
+    std::int32_t FillList();
+    void SelectAll();
+    // Index 0 installs the checked commands, 1 uninstalls all of them.
+    void ApplyRegistration(int index);
+    // After a walk: none of the keys that should now be absent is still there.
+    bool UnwantedKeysRemoved(bool install);
+    void ShowDetails();
+
+    const Services& services_;
+    Form& form_;
+    std::wstring appDir_;
+};
+
+}  // namespace tolvex

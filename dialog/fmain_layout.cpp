@@ -1,0 +1,32 @@
+#include "dialog/fmain_layout.h"
+
+namespace tolvex {
+
+const std::vector<ControlLayout>& FmainLayout() {
+    using enum ControlId;
+    using enum ControlKind;
+    static const std::vector<ControlLayout> layout = {
+        {Fmain, Window, L"Tolvex [ Install ]", {0, 0, 4080, 3150}, -1, 0, Fmain},
+        {Label1,
+         Label,
+         L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください",
+         {240, 120, 3345, 180},
+         8,
+         0,
+         Fmain},
+        {comAllSelect, Button, L"", {120, 480, 135, 1335}, 4, 8, Fmain},
+        {lstInstalls, CheckList, L"", {240, 480, 2415, 1320}, 0, 16, Fmain},
+        {comInstall0, Button, L"ｲﾝｽﾄｰﾙ", {2760, 480, 1095, 375}, 1, 5, Fmain},
+        {comInstall1, Button, L"ｱﾝｲﾝｽﾄｰﾙ", {2760, 960, 1095, 375}, 2, 6, Fmain},
+        {comExit, Button, L"終了", {2760, 1440, 1095, 375}, 3, 7, Fmain},
+        {Frame1, Frame, L"ヒント", {60, 1920, 3975, 1095}, 6, 3, Fmain},
+        {lblHint, Label, L"", {240, 240, 3375, 735}, 7, 3, Frame1},
+        {comOP, Button, L"詳細", {2760, 2580, 1095, 375}, 5, 1, Fmain},
+        {m, Menu, L"", {}, -1, 0, Fmain},
+        {m_File, MenuEntry, L"ファイルに適用", {}, -1, 0, m},
+        {m_Fol, MenuEntry, L"フォルダに適用", {}, -1, 0, m},
+    };
+    return layout;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,13 @@
+// The controls of the set-up dialog: captions, positions in twips, tab order and help
+// topics.
+#pragma once
+
+#include <vector>
+
+#include "platform/form.h"
+
+namespace tolvex {
+
+const std::vector<ControlLayout>& FmainLayout();
+
+}  // namespace tolvex

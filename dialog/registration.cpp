@@ -1,0 +1,66 @@
+// Installing and uninstalling: the walk over the ten command keys.
+#include <array>
+
+#include "dialog/fmain.h"
+#include "dialog/target_flags.h"
+#include "registry/key_ops.h"
+#include "registry/value_write.h"
+
+namespace tolvex {
+namespace {
+
+constexpr const wchar_t* kUninstallPrefix = L"アン";
+constexpr const wchar_t* kSuccessMessage = L"インストールに成功しました！";
+constexpr const wchar_t* kFailureMessage = L"インストールに失敗しました。";
+constexpr std::array<TargetFlags, 2> kWalkTargets = {TargetFiles, TargetFolders};
+
+// The command line of command N: the quoted program path, N and the quoted "%1".
+std::wstring CommandLine(const std::wstring& programPath, int command) {
+    return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
+}
+
+}  // namespace
+
+void Fmain::ApplyRegistration(int index) {
+    const bool install = index == 0;
+    const std::wstring programPath = appDir_ + L"Tolvex.Dll";
+    CheckList& list = form_.Installs();
+    bool written = true;
+    bool changed = false;
+    for (int pass = 0; pass < 2 * kCommandCount && written; ++pass) {
+        const TargetFlags target = kWalkTargets[static_cast<std::size_t>(pass / kCommandCount)];
+        const int command = pass % kCommandCount + 1;
+        const std::wstring key = CommandKeyPath(target, command);
+        const std::int32_t data = list.ItemData(command - 1);
+        changed = KeyPresent(services_, HKEY_CLASSES_ROOT, key) || changed;
+        DeleteKeyTree(services_, HKEY_CLASSES_ROOT, key);
+        if (!install || !list.Checked(command - 1) || !HasFlag(data, target)) continue;
+        changed = true;
+        written = WriteValue(services_, HKEY_CLASSES_ROOT, key, L"",
+                             StringToBytes(services_, list.ItemText(command - 1)), REG_SZ) &&
+                  WriteValue(services_, HKEY_CLASSES_ROOT, key + L"\\command", L"",
+                             StringToBytes(services_, CommandLine(programPath, command)), REG_SZ);
+    }
+    if (changed) services_.toolkit.NotifyAssociationsChanged();
+    const bool succeeded = written && UnwantedKeysRemoved(install);
+    const std::wstring prefix = install ? L"" : kUninstallPrefix;
+    services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
+                                  succeeded ? MessageIcon::Information : MessageIcon::Error);
+}
+
+bool Fmain::UnwantedKeysRemoved(bool install) {
+    CheckList& list = form_.Installs();
+    for (const TargetFlags target : kWalkTargets) {
+        for (int command = 1; command <= kCommandCount; ++command) {
+            const bool wanted =
+                install && list.Checked(command - 1) && HasFlag(list.ItemData(command - 1), target);
+            if (!wanted &&
+                KeyPresent(services_, HKEY_CLASSES_ROOT, CommandKeyPath(target, command))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,24 @@
+// Conversion between the program's text and the system's ANSI code page (code page 932
+// on the Japanese systems the dialog is written for).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tolvex {
+
+class AnsiCodec {
+public:
+    virtual ~AnsiCodec() = default;
+
+    // Characters the code page cannot hold become the platform's default character.
+    virtual std::string ToAnsi(std::wstring_view text) const = 0;
+    // Bytes that form no character become the platform's default character.
+    virtual std::wstring FromAnsi(std::string_view bytes) const = 0;
+};
+
+// The conversion of the system this build runs on.
+std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec();
+
+}  // namespace tolvex

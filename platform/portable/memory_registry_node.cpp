@@ -1,0 +1,89 @@
+// Subkeys and values of one in-memory registry key.
+#include "platform/portable/memory_registry_node.h"
+
+#include "platform/portable/memory_registry_names.h"
+
+namespace tolvex {
+namespace {
+
+void MarkDeleted(RegistryNode& node) {
+    node.deleted = true;
+    node.parent = nullptr;
+    for (auto& [folded, child] : node.children) MarkDeleted(*child);
+    node.children.clear();
+}
+
+}  // namespace
+
+RegistryNode* RegistryNode::FindChild(const std::wstring& name) const {
+    const auto found = children.find(FoldName(name));
+    return found == children.end() ? nullptr : found->second.get();
+}
+
+RegistryNode* RegistryNode::AddChild(const std::wstring& name, bool childIsVolatile) {
+    auto child = std::make_shared<RegistryNode>();
+    child->name = name;
+    child->parent = this;
+    child->isVolatile = childIsVolatile;
+    childIndexValid_ = false;
+    return children.emplace(FoldName(name), std::move(child)).first->second.get();
+}
+
+void RegistryNode::RemoveChild(const RegistryNode& child) {
+    const auto found = children.find(FoldName(child.name));
+    if (found == children.end()) return;
+    const std::shared_ptr<RegistryNode> keep = found->second;  // open handles may share it
+    children.erase(found);
+    childIndexValid_ = false;
+    MarkDeleted(*keep);
+}
+
+const RegistryValue* RegistryNode::FindValue(const std::wstring& name) const {
+    const auto found = valueByName.find(FoldName(name));
+    return found == valueByName.end() ? nullptr : &*found->second;
+}
+
+void RegistryNode::SetValue(const std::wstring& name, std::uint32_t type,
+                            std::vector<std::uint8_t> data) {
+    const std::wstring folded = FoldName(name);
+    const auto found = valueByName.find(folded);
+    if (found != valueByName.end()) {
+        found->second->type = type;
+        found->second->data = std::move(data);
+        return;
+    }
+    values.push_back({name, type, std::move(data)});
+    valueByName.emplace(folded, std::prev(values.end()));
+    valueIndexValid_ = false;
+}
+
+bool RegistryNode::RemoveValue(const std::wstring& name) {
+    const auto found = valueByName.find(FoldName(name));
+    if (found == valueByName.end()) return false;
+    values.erase(found->second);
+    valueByName.erase(found);
+    valueIndexValid_ = false;
+    return true;
+}
+
+const RegistryNode* RegistryNode::ChildAt(std::size_t index) const {
+    if (!childIndexValid_) {
+        childIndex_.clear();
+        childIndex_.reserve(children.size());
+        for (const auto& [folded, child] : children) childIndex_.push_back(child.get());
+        childIndexValid_ = true;
+    }
+    return index < childIndex_.size() ? childIndex_[index] : nullptr;
+}
+
+const RegistryValue* RegistryNode::ValueAt(std::size_t index) const {
+    if (!valueIndexValid_) {
+        valueIndex_.clear();
+        valueIndex_.reserve(values.size());
+        for (const RegistryValue& value : values) valueIndex_.push_back(&value);
+        valueIndexValid_ = true;
+    }
+    return index < valueIndex_.size() ? valueIndex_[index] : nullptr;
+}
+
+}  // namespace tolvex

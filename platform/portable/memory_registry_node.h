@@ -1,0 +1,54 @@
+// One key of the in-memory registry: its subkeys in the registry's sorted order and its
+// values in the order they were first set, each reachable by index and by name.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tolvex {
+
+struct RegistryValue {
+    std::wstring name;
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> data;  // as the ANSI calls return it
+};
+
+struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
+    std::wstring name;  // as created; a root holds its root key's name
+    RegistryNode* parent = nullptr;
+    bool isVolatile = false;
+    bool readOnly = false;
+    bool deleted = false;
+
+    // Subkeys by folded name; a std::map keeps them in the registry's order.
+    std::map<std::wstring, std::shared_ptr<RegistryNode>> children;
+    // Values in the order they were first set, found by folded name.
+    std::list<RegistryValue> values;
+    std::unordered_map<std::wstring, std::list<RegistryValue>::iterator> valueByName;
+
+    RegistryNode* FindChild(const std::wstring& name) const;
+    RegistryNode* AddChild(const std::wstring& name, bool childIsVolatile);
+    // Unlinks the subkey and marks it and everything under it deleted.
+    void RemoveChild(const RegistryNode& child);
+
+    const RegistryValue* FindValue(const std::wstring& name) const;
+    void SetValue(const std::wstring& name, std::uint32_t type, std::vector<std::uint8_t> data);
+    bool RemoveValue(const std::wstring& name);
+
+    // Entries by index, from an index rebuilt on the first use after a change.
+    const RegistryNode* ChildAt(std::size_t index) const;
+    const RegistryValue* ValueAt(std::size_t index) const;
+
+private:
+    mutable std::vector<const RegistryNode*> childIndex_;
+    mutable bool childIndexValid_ = false;
+    mutable std::vector<const RegistryValue*> valueIndex_;
+    mutable bool valueIndexValid_ = false;
+};
+
+}  // namespace tolvex

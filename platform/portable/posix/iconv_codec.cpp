@@ -1,0 +1,93 @@
+// Code page 932 conversion with iconv, for the native build.
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/ansi_codec.h"
+
+namespace tolvex {
+namespace {
+
+// What Windows puts for a character or a byte sequence that the other side cannot hold.
+constexpr char kDefaultAnsiChar = '?';
+constexpr wchar_t kDefaultWideChar = 0x30FB;
+
+class IconvHandle {
+public:
+    IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error("iconv cannot convert between CP932 and wchar_t");
+        }
+    }
+    ~IconvHandle() { iconv_close(handle_); }
+    IconvHandle(const IconvHandle&) = delete;
+    IconvHandle& operator=(const IconvHandle&) = delete;
+
+    // Converts as much as possible; returns false at an unconvertible input sequence.
+    bool Convert(const char*& in, std::size_t& inLeft, std::string& out) const {
+        char buffer[256];
+        while (inLeft > 0) {
+            char* next = buffer;
+            std::size_t room = sizeof buffer;
+            auto* input = const_cast<char*>(in);
+            std::size_t rc = iconv(handle_, &input, &inLeft, &next, &room);
+            out.append(buffer, static_cast<std::size_t>(next - buffer));
+            in = input;
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+class IconvCodec final : public AnsiCodec {
+public:
+    std::string ToAnsi(std::wstring_view text) const override {
+        std::string out;
+        const char* in = reinterpret_cast<const char*>(text.data());
+        std::size_t left = text.size() * sizeof(wchar_t);
+        while (!toAnsi_.Convert(in, left, out)) {
+            out += kDefaultAnsiChar;
+            in += sizeof(wchar_t);
+            left -= sizeof(wchar_t);
+        }
+        return out;
+    }
+
+    std::wstring FromAnsi(std::string_view bytes) const override {
+        std::string out;
+        const char* in = bytes.data();
+        std::size_t left = bytes.size();
+        while (!fromAnsi_.Convert(in, left, out)) {
+            const wchar_t fallback = kDefaultWideChar;
+            out.append(reinterpret_cast<const char*>(&fallback), sizeof fallback);
+            // A lead byte with a trail byte that makes no character counts as one
+            // character, like a lone byte.
+            std::size_t skip = (IsLeadByte(*in) && left >= 2) ? 2 : 1;
+            in += skip;
+            left -= skip;
+        }
+        return {reinterpret_cast<const wchar_t*>(out.data()), out.size() / sizeof(wchar_t)};
+    }
+
+private:
+    static bool IsLeadByte(char c) {
+        auto b = static_cast<unsigned char>(c);
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    }
+
+    IconvHandle toAnsi_{"CP932", "WCHAR_T"};
+    IconvHandle fromAnsi_{"WCHAR_T", "CP932"};
+};
+
+}  // namespace
+
+std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec() { return std::make_unique<IconvCodec>(); }
+
+}  // namespace tolvex

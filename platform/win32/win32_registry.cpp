@@ -1,0 +1,82 @@
+// The nine ANSI registry calls, one to one.
+#include "platform/win32/win32_registry.h"
+
+#include <windows.h>
+
+namespace tolvex {
+namespace {
+
+// A root key handle is a 32-bit value that Windows sign-extends to a pointer.
+HKEY RootHandle(RootKey root) {
+    return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
+}
+
+HKEY Handle(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+
+KeyHandle FromHandle(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
+
+// DWORD and std::uint32_t are both 32-bit unsigned, but not the same type everywhere.
+static_assert(sizeof(DWORD) == sizeof(std::uint32_t));
+DWORD* AsDword(std::uint32_t* value) { return reinterpret_cast<DWORD*>(value); }
+
+}  // namespace
+
+ErrorCode Win32Registry::OpenKeyEx(RootKey root, const std::string& subkey,
+                                   std::uint32_t access, KeyHandle& key) {
+    HKEY opened = nullptr;
+    const LONG result = RegOpenKeyExA(RootHandle(root), subkey.c_str(), 0, access, &opened);
+    if (result == ERROR_SUCCESS) key = FromHandle(opened);
+    return result;
+}
+
+ErrorCode Win32Registry::CreateKeyEx(RootKey root, const std::string& subkey,
+                                     const std::string& keyClass, std::uint32_t options,
+                                     std::uint32_t access, KeyHandle& key,
+                                     std::uint32_t& disposition) {
+    HKEY created = nullptr;
+    DWORD createdDisposition = 0;
+    const LONG result =
+        RegCreateKeyExA(RootHandle(root), subkey.c_str(), 0, const_cast<char*>(keyClass.c_str()),
+                        options, access, nullptr, &created, &createdDisposition);
+    if (result == ERROR_SUCCESS) {
+        key = FromHandle(created);
+        disposition = createdDisposition;
+    }
+    return result;
+}
+
+ErrorCode Win32Registry::CloseKey(KeyHandle key) { return RegCloseKey(Handle(key)); }
+
+ErrorCode Win32Registry::EnumKey(KeyHandle key, std::uint32_t index, char* name,
+                                 std::uint32_t nameSize) {
+    return RegEnumKeyA(Handle(key), index, name, nameSize);
+}
+
+ErrorCode Win32Registry::EnumValue(KeyHandle key, std::uint32_t index, char* name,
+                                   std::uint32_t& nameLength, std::uint32_t* type,
+                                   std::uint32_t* dataSize) {
+    return RegEnumValueA(Handle(key), index, name, AsDword(&nameLength), nullptr, AsDword(type),
+                         nullptr, AsDword(dataSize));
+}
+
+ErrorCode Win32Registry::QueryValueEx(KeyHandle key, const std::string& name,
+                                      std::uint32_t* type, std::uint8_t* data,
+                                      std::uint32_t* dataSize) {
+    return RegQueryValueExA(Handle(key), name.c_str(), nullptr, AsDword(type), data,
+                            AsDword(dataSize));
+}
+
+ErrorCode Win32Registry::SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
+                                    const std::uint8_t* data, std::uint32_t dataSize) {
+    return RegSetValueExA(Handle(key), name.c_str(), 0, type, data, dataSize);
+}
+
+ErrorCode Win32Registry::DeleteKey(KeyHandle key, const std::string& subkey) {
+    return RegDeleteKeyA(Handle(key), subkey.c_str());
+}
+
+ErrorCode Win32Registry::DeleteValue(KeyHandle key, const std::string& name) {
+    return RegDeleteValueA(Handle(key), name.c_str());
+}
+
+}  // namespace tolvex

@@ -1,0 +1,40 @@
+// A registry key opened from its root with full access for the length of one
+// operation, closed when it goes out of scope unless Close() was called.
+#pragma once
+
+#include <string>
+
+#include "platform/services.h"
+
+namespace tolvex {
+
+class OpenKey {
+  public:
+    OpenKey(const Services& services, RootKey root, const std::wstring& path)
+        : registry_(services.registry) {
+        ok_ = registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), KEY_ALL_ACCESS, handle_) ==
+              kErrorSuccess;
+    }
+    ~OpenKey() {
+        if (ok_) registry_.CloseKey(handle_);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+
+    // Whether the open succeeded; only then is handle() a key.
+    bool ok() const { return ok_; }
+    KeyHandle handle() const { return handle_; }
+
+    // Closes the key now, for the operations that look at the close's result.
+    ErrorCode Close() {
+        ok_ = false;
+        return registry_.CloseKey(handle_);
+    }
+
+  private:
+    Registry& registry_;
+    KeyHandle handle_ = 0;
+    bool ok_ = false;
+};
+
+}  // namespace tolvex

@@ -1,0 +1,81 @@
+# Sourced by the run, test and bench commands and by wine-run: the Wine environment of
+# the project. A prefix inside the build tree, the Japanese locale (code page 932), the
+# dialog's font names mapped to the IPA fonts, no debug noise, no Mono or Gecko download.
+
+tolvex_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+export WINEPREFIX=${TOLVEX_WINEPREFIX:-$tolvex_root/build/wine}
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export LC_ALL=ja_JP.UTF-8
+export LANG=ja_JP.UTF-8
+
+# Writes a registry file in the form regedit reads: UTF-16LE with a byte-order mark.
+tolvex_wine_import() {
+    local text=$1 file
+    file=$(mktemp --suffix=.reg)
+    printf '\xff\xfe' >"$file"
+    printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE >>"$file"
+    wine regedit /S "$(winepath -w "$file")" >/dev/null 2>&1
+    rm -f "$file"
+}
+
+tolvex_font_replacements() {
+    cat <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"MS UI Gothic"="IPAPGothic"
+"ＭＳ Ｐゴシック"="IPAPGothic"
+"ＭＳ ゴシック"="IPAGothic"
+"MS Shell Dlg"="IPAPGothic"
+"MS Shell Dlg 2"="IPAPGothic"
+"Tahoma"="IPAPGothic"
+
+REG
+}
+
+# Creates the prefix once; safe when several processes ask at the same time.
+tolvex_wine_prefix() {
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        if [ ! -f "$WINEPREFIX/.tolvex-ready" ]; then
+            wine wineboot --init >/dev/null 2>&1
+            tolvex_wine_import "$(tolvex_font_replacements)"
+            wineserver -w
+            touch "$WINEPREFIX/.tolvex-ready"
+        fi
+    ) 9>"$WINEPREFIX.lock"
+}
+
+# Starts Xvfb on a free display unless one is set; stops it with tolvex_stop_display.
+tolvex_start_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        tolvex_xvfb_pid=$!
+        sleep 0.5
+        if kill -0 "$tolvex_xvfb_pid" 2>/dev/null; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+    done
+    echo "no free X display for Xvfb" >&2
+    return 1
+}
+
+tolvex_stop_display() {
+    if [ -n "${tolvex_xvfb_pid:-}" ]; then
+        kill "$tolvex_xvfb_pid" 2>/dev/null || true
+        wait "$tolvex_xvfb_pid" 2>/dev/null || true
+        unset tolvex_xvfb_pid DISPLAY
+    fi
+}
+
+tolvex_stop_wine() {
+    wineserver -k >/dev/null 2>&1 || true
+}

@@ -1,0 +1,13 @@
+// The file check module.
+#pragma once
+
+#include <string>
+
+#include "platform/services.h"
+
+namespace tolvex {
+
+// True when a file or folder of that path exists.
+bool PathExists(const Services& services, const std::wstring& path);
+
+}  // namespace tolvex

@@ -1,0 +1,66 @@
+#include "settings/mod_ini.h"
+
+#include <algorithm>
+
+namespace tolvex {
+namespace {
+
+// The buffer holds 256 spaces, of which the platform is told of 128: it writes at most
+// 127 bytes and a NUL.
+constexpr std::size_t kBufferChars = 256;
+constexpr std::uint32_t kBufferSizeTold = 128;
+
+std::wstring ReadProfileValue(const Services& services, const std::wstring& file,
+                              const std::wstring& section, const std::wstring& key,
+                              const std::wstring& defaultValue) {
+    const AnsiCodec& ansi = services.ansi;
+    std::string buffer(kBufferChars, ' ');
+    services.profile.ReadString(ansi.ToAnsi(section), ansi.ToAnsi(key), ansi.ToAnsi(defaultValue),
+                                buffer.data(), kBufferSizeTold, ansi.ToAnsi(file));
+    // The value is what stands before the NUL; cutting the bytes first keeps a
+    // double-byte character from pairing with the NUL or the spaces behind it.
+    const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
+    if (nul == buffer.end()) return IniCutAtNull(ansi.FromAnsi(buffer));
+    return IniCutAtNull(ansi.FromAnsi(std::string(buffer.begin(), nul)) + L'\0');
+}
+
+}  // namespace
+
+std::wstring IniFilePath(const Services& services) {
+    std::wstring path = services.app.Folder();
+    if (path.empty() || path.back() != L'\\') path += L'\\';
+    return path + services.app.ExeBaseName() + L".ini";
+}
+
+std::wstring GetIniString(const Services& services, const std::wstring& file,
+                          const std::wstring& section, const std::wstring& key,
+                          const std::wstring& defaultValue) {
+    if (defaultValue != kMissingKeyMarker) {
+        return ReadProfileValue(services, file, section, key, defaultValue);
+    }
+    const std::wstring first = ReadProfileValue(services, file, section, key, L"A");
+    const std::wstring second = ReadProfileValue(services, file, section, key, L"B");
+    return first != second ? kMissingKeyMarker : first;
+}
+
+std::wstring IniCutAtNull(const std::wstring& text) {
+    const std::size_t nul = text.find(L'\0');
+    return (nul == std::wstring::npos) ? std::wstring() : text.substr(0, nul);
+}
+
+bool PutIniString(const Services& services, const std::wstring& file, const std::wstring& section,
+                  const std::wstring& key, const std::wstring& value, bool hide) {
+    const AnsiCodec& ansi = services.ansi;
+    const bool written = services.profile.WriteString(ansi.ToAnsi(section), ansi.ToAnsi(key),
+                                                      ansi.ToAnsi(value), ansi.ToAnsi(file));
+    if (hide) SetHiddenAttribute(services, file);
+    return written;
+}
+
+void SetHiddenAttribute(const Services& services, const std::wstring& file) {
+    const std::string path = services.ansi.ToAnsi(file);
+    const std::optional<std::uint32_t> attributes = services.files.ReadAttributes(path);
+    if (attributes) services.files.WriteAttributes(path, *attributes | FILE_ATTRIBUTE_HIDDEN);
+}
+
+}  // namespace tolvex

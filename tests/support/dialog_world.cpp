@@ -1,0 +1,33 @@
+#include "tests/support/dialog_world.h"
+
+namespace tolvex::testing {
+
+std::string FiveCaptionsIni() {
+    return "[Menu1]\r\nTitle=Long name\r\n[Menu2]\r\nTitle=Long folder\r\n"
+           "[Menu3]\r\nTitle=Short name\r\n[Menu4]\r\nTitle=Short folder\r\n"
+           "[Menu5]\r\nTitle=Details\r\n";
+}
+
+DialogWorld::DialogWorld() { app.folder = folder.ModulePath(); }
+
+void DialogWorld::StageProgramFiles(const std::string& settings) {
+    folder.WriteFile(L"Tolvex.Dll", "MZ");
+    folder.WriteFile(L"Install.ini", settings);
+    folder.WriteFile(L"Tolvex.hlp", "help");
+}
+
+std::wstring DialogWorld::ListState() const {
+    std::wstring state;
+    const HeadlessCheckList& list = form.List();
+    for (int index = 0; index < list.ItemCount(); ++index) {
+        if (!state.empty()) state += L' ';
+        state += (list.Checked(index) ? L"1:" : L"0:") + std::to_wstring(list.ItemData(index));
+    }
+    return state;
+}
+
+std::wstring DialogWorld::LastMessage() const {
+    return toolkit.messages.empty() ? std::wstring() : toolkit.messages.back().text;
+}
+
+}  // namespace tolvex::testing

@@ -1,0 +1,37 @@
+// The set-up dialog on the headless toolkit, in a program folder of its own that holds
+// the files start-up requires.
+#pragma once
+
+#include <string>
+
+#include "dialog/fmain.h"
+#include "dialog/fmain_layout.h"
+#include "platform/portable/headless_form.h"
+#include "tests/support/registry_probe.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/world.h"
+
+namespace tolvex::testing {
+
+// The settings file with five captions.
+std::string FiveCaptionsIni();
+
+struct DialogWorld : World {
+    DialogWorld();
+
+    // Writes the program's files: the companion, the settings file, the help file.
+    void StageProgramFiles(const std::string& settings = FiveCaptionsIni());
+    // Runs start-up; true when the dialog is then shown.
+    bool Start() { return form.Load(fmain); }
+    // The check marks and item data of the five items, as a text such as "1:3 0:3 ...".
+    std::wstring ListState() const;
+    // The text of the last message box shown, or the empty text.
+    std::wstring LastMessage() const;
+
+    TempFolder folder;
+    RegistryProbe probe{registry, *ansi};
+    HeadlessForm form{FmainLayout()};
+    Fmain fmain{services, form};
+};
+
+}  // namespace tolvex::testing

@@ -1,0 +1,149 @@
+// Probing, listing and deleting keys on the in-memory registry.
+#include <gtest/gtest.h>
+
+#include "registry/key_ops.h"
+#include "tests/support/registry_probe.h"
+#include "tests/support/world.h"
+
+namespace tolvex::testing {
+namespace {
+
+class KeyOpsTest : public ::testing::Test {
+protected:
+    void Create(const std::wstring& path) { probe.Create(HKEY_CURRENT_USER, path); }
+    bool Exists(const std::wstring& path) { return probe.Exists(HKEY_CURRENT_USER, path); }
+    void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
+
+    World world;
+    const Services& services = world.services;
+    RegistryProbe probe{world.registry, *world.ansi};
+};
+
+TEST_F(KeyOpsTest, KeyExistsNeedsFullAccess) {
+    Create(L"A\\B");
+    Create(L"A\\ReadOnly");
+    world.registry.SetReadOnly(HKEY_CURRENT_USER, "A\\ReadOnly");
+
+    EXPECT_TRUE(KeyExists(services, HKEY_CURRENT_USER, L"A\\B"));
+    EXPECT_TRUE(KeyExists(services, HKEY_CURRENT_USER, L"a\\b"));
+    EXPECT_FALSE(KeyExists(services, HKEY_CURRENT_USER, L"A\\C"));
+    EXPECT_FALSE(KeyExists(services, HKEY_CURRENT_USER, L"A\\ReadOnly"));
+    EXPECT_TRUE(KeyPresent(services, HKEY_CURRENT_USER, L"A\\ReadOnly"));
+    EXPECT_FALSE(KeyPresent(services, HKEY_CURRENT_USER, L"A\\C"));
+}
+
+TEST_F(KeyOpsTest, JoinSubkeysListsNamesInRegistryOrder) {
+    Create(L"K\\c");
+    Create(L"K\\a");
+    Create(L"K\\B");
+    Create(L"Empty");
+    std::wstring names = L"stale";
+
+    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(names, std::wstring(L"a\0B\0c", 5));
+    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Empty", names), -1);
+    EXPECT_EQ(names, L"");
+    names = L"stale";
+    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Missing", names), -1);
+    EXPECT_EQ(names, L"");
+    EXPECT_EQ(world.toolkit.yields, 0);
+}
+
+TEST_F(KeyOpsTest, JoinSubkeysYieldsAfterEvery50thName) {
+    for (int i = 0; i < 120; ++i) Create(L"Many\\k" + std::to_wstring(1000 + i));
+    std::vector<int> yieldCounts;
+    world.toolkit.onYield = [&] { yieldCounts.push_back(world.toolkit.yields); };
+    std::wstring names;
+
+    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Many", names), 119);
+
+    EXPECT_EQ(yieldCounts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(names.substr(0, 11), std::wstring(L"k1000\0k1001", 11));
+}
+
+TEST_F(KeyOpsTest, JoinSubkeysListsNamesOfEveryLength) {
+    const std::wstring longAscii(255, L'x');
+    const std::wstring longJapanese(255, L'鍵');
+    Create(L"Long\\" + longAscii);
+    Create(L"Long\\" + longJapanese);
+    Create(L"Long\\z");
+    std::wstring names;
+
+    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Long", names), 2);
+    EXPECT_EQ(names, longAscii + L'\0' + L"z" + L'\0' + longJapanese);
+}
+
+TEST_F(KeyOpsTest, DeleteKeyDeletesOnlyAKeyWithoutSubkeys) {
+    Create(L"P\\Child");
+
+    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"P"));
+    EXPECT_TRUE(Exists(L"P\\Child"));
+    EXPECT_TRUE(DeleteKey(services, HKEY_CURRENT_USER, L"P\\Child"));
+    EXPECT_FALSE(Exists(L"P\\Child"));
+    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"P\\Child"));
+}
+
+TEST_F(KeyOpsTest, DeleteKeyFailsWhenTheCloseFails) {
+    Create(L"Q");
+    world.registry.SetFaultHook([](const RegistryCall& call) {
+        return call.op == RegistryOp::CloseKey ? kErrorInvalidHandle : kErrorSuccess;
+    });
+
+    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"Q"));
+    world.registry.SetFaultHook(nullptr);
+    EXPECT_FALSE(Exists(L"Q"));
+}
+
+TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
+    Create(L"T\\A\\A1\\A11");
+    Create(L"T\\A\\A2");
+    Create(L"T\\B");
+    Create(L"Keep");
+    std::vector<std::string> deleted;
+    world.registry.SetFaultHook([&](const RegistryCall& call) {
+        if (call.op == RegistryOp::DeleteKey) deleted.push_back(call.path);
+        return kErrorSuccess;
+    });
+
+    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"T"));
+
+    EXPECT_FALSE(Exists(L"T"));
+    EXPECT_TRUE(Exists(L"Keep"));
+    std::vector<std::string> lastNames;
+    for (const std::string& path : deleted) lastNames.push_back(path.substr(path.rfind('\\') + 1));
+    EXPECT_EQ(lastNames, (std::vector<std::string>{"A11", "A1", "A2", "A", "B", "T"}));
+}
+
+TEST_F(KeyOpsTest, DeleteKeyTreeGoesOnPastAKeyItCannotDelete) {
+    Create(L"T\\A");
+    Create(L"T\\B\\Locked");
+    Create(L"T\\C");
+    world.registry.SetReadOnly(HKEY_CURRENT_USER, "T\\B\\Locked");
+
+    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"T"));
+
+    EXPECT_FALSE(Exists(L"T\\A"));
+    EXPECT_FALSE(Exists(L"T\\C"));
+    EXPECT_TRUE(Exists(L"T\\B\\Locked"));
+    EXPECT_TRUE(Exists(L"T"));
+    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"Missing"));
+}
+
+TEST_F(KeyOpsTest, DeleteKeyTreeRemovesKeysWithLongAndJapaneseNames) {
+    Create(L"T\\" + std::wstring(255, L'鍵') + L"\\" + std::wstring(200, L'a'));
+    Create(L"T\\ソ表\\能");
+
+    DeleteKeyTree(services, HKEY_CURRENT_USER, L"T");
+
+    EXPECT_FALSE(Exists(L"T"));
+}
+
+TEST(RegCutAtNull, CutsAtTheFirstNul) {
+    EXPECT_EQ(RegCutAtNull(std::wstring(L"ab\0c", 4)), L"ab");
+    EXPECT_EQ(RegCutAtNull(std::wstring(L"\0ab", 3)), L"");
+    EXPECT_EQ(RegCutAtNull(L"abc"), L"abc");
+    EXPECT_EQ(RegCutAtNull(L""), L"");
+}
+
+}  // namespace
+}  // namespace tolvex::testing

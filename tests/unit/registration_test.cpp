@@ -1,0 +1,190 @@
+// Installing and uninstalling the menu commands on the in-memory registry.
+#include <gtest/gtest.h>
+
+#include "tests/support/dialog_world.h"
+
+namespace tolvex::testing {
+namespace {
+
+const std::wstring kFileKey = L"*\\shell\\Tolvex";
+const std::wstring kFolderKey = L"Folder\\shell\\Tolvex";
+
+std::wstring Key(const std::wstring& prefix, int command) { return prefix + std::to_wstring(command); }
+
+class RegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.StageProgramFiles();
+        ASSERT_TRUE(world.Start());
+    }
+    // Leaves exactly the given items checked, with the given data.
+    void Choose(std::vector<std::pair<int, std::int32_t>> items) {
+        HeadlessCheckList& list = world.form.List();
+        for (int index = 0; index < 5; ++index) list.SetChecked(index, false);
+        for (const auto& [index, data] : items) {
+            list.SetChecked(index, true);
+            list.SetItemData(index, data);
+        }
+    }
+    bool Exists(const std::wstring& path) { return world.probe.Exists(HKEY_CLASSES_ROOT, path); }
+    std::string Stored(const std::wstring& path) {
+        return world.probe.Bytes(HKEY_CLASSES_ROOT, path).value_or("<missing>");
+    }
+    // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
+    std::string CommandKeys() {
+        std::string present;
+        for (const std::wstring& prefix : {kFileKey, kFolderKey}) {
+            for (int command = 1; command <= 5; ++command) {
+                present += Exists(Key(prefix, command)) ? '1' : '0';
+            }
+        }
+        return present;
+    }
+    std::string ProgramPath() { return world.ansi->ToAnsi(world.fmain.AppDir()) + "Tolvex.Dll"; }
+
+    DialogWorld world;
+};
+
+TEST_F(RegistrationTest, InstallWritesCaptionAndCommandLineForBothTargets) {
+    Choose({{0, 3}});
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(CommandKeys(), "1000010000");
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex1"), "Long name");
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1"), "Long name");
+    const std::string commandLine = "\"" + ProgramPath() + "\" 1 \"%1\"";
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex1\\command"), commandLine);
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1\\command"), commandLine);
+    EXPECT_EQ(world.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"), REG_SZ);
+    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex1\\command"));
+    ASSERT_EQ(world.toolkit.messages.size(), 1u);
+    EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
+    EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(world.toolkit.associationNotices, 1);
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+TEST_F(RegistrationTest, InstallWritesOnlyTheChosenTargetsAndRemovesTheRest) {
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex3\\command");
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex5");
+    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex5\\command\\extra");
+    Choose({{2, 2}, {3, 1}});
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(CommandKeys(), "0001000100");
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex3\\command"), "\"" + ProgramPath() + "\" 3 \"%1\"");
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex4\\command"), "\"" + ProgramPath() + "\" 4 \"%1\"");
+    EXPECT_TRUE(Exists(L"*\\shell"));
+    EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
+}
+
+TEST_F(RegistrationTest, UninstallRemovesAllTenKeysAndKeepsTheChoices) {
+    Choose({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}});
+    world.form.Click(ControlId::comInstall0);
+    ASSERT_EQ(CommandKeys(), "1111111111");
+    const std::wstring before = world.ListState();
+
+    world.form.Click(ControlId::comInstall1);
+
+    EXPECT_EQ(CommandKeys(), "0000000000");
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Information);
+    EXPECT_EQ(world.ListState(), before);
+    EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
+}
+
+TEST_F(RegistrationTest, UninstallWithNothingInstalledSucceedsWithoutNotice) {
+    world.form.Click(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    EXPECT_EQ(world.toolkit.associationNotices, 0);
+}
+
+TEST_F(RegistrationTest, InstallWithNothingCheckedRemovesEverything) {
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex2");
+    Choose({});
+
+    world.fmain.OnClick(ControlId::comInstall0);
+
+    EXPECT_EQ(CommandKeys(), "0000000000");
+    EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
+}
+
+TEST_F(RegistrationTest, EmptyCaptionSetsTheDefaultValueWithoutData) {
+    DialogWorld blank;
+    blank.StageProgramFiles("[Menu1]\r\nTitle=\r\n");
+    ASSERT_TRUE(blank.Start());
+    blank.form.List().SetChecked(1, false);
+    blank.form.List().SetItemData(0, 1);
+
+    blank.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(blank.probe.Bytes(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1"), std::string());
+    EXPECT_EQ(blank.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1"), REG_SZ);
+    EXPECT_TRUE(blank.probe.Exists(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"));
+}
+
+TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
+    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex4");
+    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "Folder\\shell\\Tolvex4");
+
+    world.form.Click(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに失敗しました。");
+    EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Error);
+    EXPECT_TRUE(Exists(L"Folder\\shell\\Tolvex4"));
+}
+
+TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex2\\command");
+    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex2\\command");
+    Choose({{0, 1}});
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
+    EXPECT_EQ(CommandKeys(), "1100000000");
+}
+
+// A failed write at each position of the walk: the keys before it are done, the failing
+// key is removed (holding its caption when only its command line failed), the keys after
+// it are untouched, and the failure box is shown.
+TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
+    for (int failing = 0; failing < 20; ++failing) {
+        DialogWorld world;
+        world.StageProgramFiles();
+        for (const std::wstring& prefix : {kFileKey, kFolderKey}) {
+            for (int command = 1; command <= 5; ++command) {
+                world.probe.Create(HKEY_CLASSES_ROOT, Key(prefix, command) + L"\\old");
+            }
+        }
+        ASSERT_TRUE(world.Start());
+        int writes = 0;
+        world.registry.SetFaultHook([&](const RegistryCall& call) {
+            if (call.op != RegistryOp::SetValue) return kErrorSuccess;
+            return writes++ == failing ? kErrorAccessDenied : kErrorSuccess;
+        });
+
+        world.form.Click(ControlId::comInstall0);
+        world.registry.SetFaultHook(nullptr);
+
+        SCOPED_TRACE(failing);
+        const int failingKey = failing / 2;
+        for (int key = 0; key < 10; ++key) {
+            const std::wstring path = Key(key < 5 ? kFileKey : kFolderKey, key % 5 + 1);
+            const bool untouched = key > failingKey;
+            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\old"), untouched) << key;
+            const bool written = key < failingKey || (key == failingKey && failing % 2 == 1);
+            EXPECT_EQ(world.probe.Bytes(HKEY_CLASSES_ROOT, path).has_value(), written) << key;
+            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\command"), key < failingKey);
+        }
+        EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
+        EXPECT_EQ(world.toolkit.messages.size(), 1u);
+        EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace tolvex::testing

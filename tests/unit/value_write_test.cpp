@@ -1,0 +1,122 @@
+// Writing values and turning text into the bytes of the ANSI code page.
+#include <gtest/gtest.h>
+
+#include "registry/value_write.h"
+#include "tests/support/registry_probe.h"
+#include "tests/support/world.h"
+
+namespace tolvex::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ValueWriteTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
+    std::optional<std::string> Stored(const std::wstring& path) {
+        return probe.Bytes(HKEY_CURRENT_USER, path);
+    }
+
+    World world;
+    const Services& services = world.services;
+    RegistryProbe probe{world.registry, *world.ansi};
+};
+
+TEST_F(ValueWriteTest, StringToBytesGivesTheAnsiBytesLeadByteFirst) {
+    struct Case {
+        std::wstring text;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases = {
+        {L"AB", {0x41, 0x42}},
+        {L"あ", {0x82, 0xA0}},
+        {L"ｱ", {0xB1}},
+        {L"ソ表", {0x83, 0x5C, 0x95, 0x5C}},
+        {L"漢字だ", {0x8A, 0xBF, 0x8E, 0x9A, 0x82, 0xBE}},
+        {L"a\"%1\" 4", {'a', '"', '%', '1', '"', ' ', '4'}},
+    };
+    for (const Case& c : cases) {
+        const ByteArray bytes = StringToBytes(services, c.text);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(*bytes, c.bytes);
+        EXPECT_EQ(AnsiLength(services, c.text), static_cast<std::int32_t>(c.bytes.size()));
+    }
+    EXPECT_FALSE(StringToBytes(services, L"").has_value());
+    EXPECT_EQ(AnsiLength(services, L""), 0);
+}
+
+TEST_F(ValueWriteTest, HexToLongReadsHexDigits) {
+    EXPECT_EQ(HexToLong(L"00"), 0);
+    EXPECT_EQ(HexToLong(L"82"), 0x82);
+    EXPECT_EQ(HexToLong(L"FF"), 255);
+    EXPECT_EQ(HexToLong(L"a0"), 0xA0);
+    EXPECT_EQ(HexToLong(L"7FFFFFFF"), 0x7FFFFFFF);
+    EXPECT_EQ(HexToLong(L"1G"), 1);
+    EXPECT_EQ(HexToLong(L""), 0);
+}
+
+TEST_F(ValueWriteTest, IsNTPlatformUnlessThe9xFamilyIsReported) {
+    for (const auto& [id, nt] : std::vector<std::pair<std::uint32_t, bool>>{{0, true}, {1, false}, {2, true}}) {
+        world.system.platformId = id;
+        EXPECT_EQ(IsNTPlatform(services), nt) << id;
+    }
+}
+
+TEST_F(ValueWriteTest, WritesTextBytesAsTheyAreOnNtAndWithANulOn9x) {
+    const ByteArray text = StringToBytes(services, L"漢字だ");
+
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
+    EXPECT_EQ(Stored(L"New\\Deep\\Key"), std::string("\x8A\xBF\x8E\x9A\x82\xBE", 6));
+    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"New\\Deep\\Key"), REG_SZ);
+
+    world.system.platformId = VER_PLATFORM_WIN32_WINDOWS;
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
+    EXPECT_EQ(Stored(L"New\\Deep\\Key"), std::string("\x8A\xBF\x8E\x9A\x82\xBE\0", 7));
+
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin", text, REG_BINARY));
+    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin"),
+              std::string("\x8A\xBF\x8E\x9A\x82\xBE", 6));
+}
+
+TEST_F(ValueWriteTest, NoDataSetsAnEmptyValueAndKeysAreNotVolatile) {
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"E\\F", L"Name", std::nullopt, REG_SZ));
+
+    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"E\\F", L"Name"), std::string());
+    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"E\\F", L"Name"), REG_SZ);
+    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CURRENT_USER, "E"));
+    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CURRENT_USER, "E\\F"));
+    world.registry.DropVolatileKeys();
+    EXPECT_TRUE(probe.Exists(HKEY_CURRENT_USER, L"E\\F"));
+}
+
+TEST_F(ValueWriteTest, ReplacesTheValueOfAnExistingKey) {
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"old"), REG_SZ));
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"new"), REG_SZ));
+
+    EXPECT_EQ(Stored(L"K"), "new");
+}
+
+TEST_F(ValueWriteTest, ReportsEachFailedStep) {
+    struct Case {
+        RegistryOp failing;
+        bool valueWritten;
+    };
+    for (const Case c : {Case{RegistryOp::CreateKey, false}, Case{RegistryOp::SetValue, false},
+                         Case{RegistryOp::CloseKey, true}}) {
+        World fresh;
+        RegistryProbe freshProbe{fresh.registry, *fresh.ansi};
+        fresh.registry.SetFaultHook([&](const RegistryCall& call) {
+            return call.op == c.failing ? kErrorAccessDenied : kErrorSuccess;
+        });
+
+        EXPECT_FALSE(WriteValue(fresh.services, HKEY_CURRENT_USER, L"K", L"",
+                                StringToBytes(fresh.services, L"v"), REG_SZ));
+
+        fresh.registry.SetFaultHook(nullptr);
+        EXPECT_EQ(freshProbe.Bytes(HKEY_CURRENT_USER, L"K").has_value(), c.valueWritten);
+        EXPECT_EQ(fresh.registry.OpenHandleCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace tolvex::testing
