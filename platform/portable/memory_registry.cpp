@@ -87,8 +87,8 @@ MemoryRegistry::MemoryRegistry(const AnsiCodec& codec) : codec_(codec) {
     }
 }
 
-ErrorCode MemoryRegistry::OpenKeyEx(RootKey root, const std::string& subkey,
-                                    std::uint32_t access, KeyHandle& key) {
+ErrorCode MemoryRegistry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
+                                    KeyHandle& key) {
     if (ErrorCode fault = BeginCall(RegistryOp::OpenKey, CallPath(root, subkey), {})) {
         return fault;
     }
@@ -161,9 +161,8 @@ ErrorCode MemoryRegistry::EnumValue(KeyHandle key, std::uint32_t index, char* na
     return kErrorSuccess;
 }
 
-ErrorCode MemoryRegistry::QueryValueEx(KeyHandle key, const std::string& name,
-                                       std::uint32_t* type, std::uint8_t* data,
-                                       std::uint32_t* dataSize) {
+ErrorCode MemoryRegistry::QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
+                                       std::uint8_t* data, std::uint32_t* dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::QueryValue, key, name)) return fault;
     if (data != nullptr && dataSize == nullptr) return kErrorInvalidParameter;
     const Lookup found = FindKey(key, kQueryValueRight);

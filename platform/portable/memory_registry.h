@@ -19,7 +19,7 @@
 namespace tolvex {
 
 // Error codes of the store beyond those of platform/types.h.
-inline constexpr ErrorCode kErrorNoAccess = 998;               // data null with a size
+inline constexpr ErrorCode kErrorNoAccess = 998;              // data null with a size
 inline constexpr ErrorCode kErrorChildMustBeVolatile = 1021;  // non-volatile under volatile
 
 enum class RegistryOp {
@@ -48,7 +48,7 @@ struct RegistryCall {
 };
 
 class MemoryRegistry final : public Registry {
-public:
+  public:
     // A hook result other than kErrorSuccess fails the call with that code.
     using FaultHook = std::function<ErrorCode(const RegistryCall&)>;
 
@@ -62,9 +62,8 @@ public:
     ErrorCode CloseKey(KeyHandle key) override;
     ErrorCode EnumKey(KeyHandle key, std::uint32_t index, char* name,
                       std::uint32_t nameSize) override;
-    ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name,
-                        std::uint32_t& nameLength, std::uint32_t* type,
-                        std::uint32_t* dataSize) override;
+    ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name, std::uint32_t& nameLength,
+                        std::uint32_t* type, std::uint32_t* dataSize) override;
     ErrorCode QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
                            std::uint8_t* data, std::uint32_t* dataSize) override;
     ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
@@ -94,7 +93,7 @@ public:
     // them then give kErrorKeyDeleted.
     void DropVolatileKeys();
 
-private:
+  private:
     struct OpenKey {
         std::shared_ptr<RegistryNode> node;
         std::uint32_t access;
@@ -110,8 +109,8 @@ private:
     RegistryNode* FindRoot(RootKey root) const;
     ErrorCode Resolve(RegistryNode& from, const std::string& subkey, RegistryNode*& node) const;
     static ErrorCode CreatePath(RegistryNode& root, const std::vector<std::wstring>& names,
-                                std::uint32_t options, std::uint32_t access,
-                                RegistryNode*& node, std::uint32_t& disposition);
+                                std::uint32_t options, std::uint32_t access, RegistryNode*& node,
+                                std::uint32_t& disposition);
     KeyHandle AddHandle(RegistryNode& node, std::uint32_t access);
     std::string CallPath(RootKey root, const std::string& subkey) const;
     std::string PathOf(const RegistryNode& node) const;

@@ -46,6 +46,7 @@ std::wstring FoldName(std::wstring_view name) {
 
 ErrorCode SplitKeyPath(std::wstring_view path, std::vector<std::wstring>& names) {
     names.clear();
+    if (path.size() > kMaxSubkeyPathLength) return kErrorMoreData;
     if (!path.empty() && path.front() == L'\\') return kErrorBadPathname;
     std::size_t start = 0;
     while (start <= path.size()) {

@@ -13,6 +13,9 @@ namespace tolvex {
 // The longest key name (one path component) and value name, in characters.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
 inline constexpr std::size_t kMaxValueNameLength = 16383;
+// The longest subkey path the A-calls take, in characters: they convert it into a buffer
+// of that size and fail with kErrorMoreData beyond it.
+inline constexpr std::size_t kMaxSubkeyPathLength = 260;
 
 // A path that starts with a backslash (ERROR_BAD_PATHNAME).
 inline constexpr ErrorCode kErrorBadPathname = 161;
@@ -22,8 +25,9 @@ inline constexpr ErrorCode kErrorBadPathname = 161;
 std::wstring FoldName(std::wstring_view name);
 
 // Splits a subkey path at its backslashes into key names; empty names (doubled or
-// trailing backslashes) are skipped. A leading backslash gives kErrorBadPathname, a name
-// longer than kMaxKeyNameLength kErrorInvalidParameter.
+// trailing backslashes) are skipped. A path longer than kMaxSubkeyPathLength gives
+// kErrorMoreData, a leading backslash kErrorBadPathname, a name longer than
+// kMaxKeyNameLength kErrorInvalidParameter.
 ErrorCode SplitKeyPath(std::wstring_view path, std::vector<std::wstring>& names);
 
 }  // namespace tolvex

@@ -6,7 +6,7 @@
 
 namespace tolvex {
 
-template <typename Handle, auto Release>
+template <typename Handle, auto Close>
 class ScopedHandle {
 public:
     ScopedHandle() = default;
@@ -22,8 +22,10 @@ public:
 
     Handle Get() const { return handle_; }
     explicit operator bool() const { return handle_ != Handle{}; }
+    // Gives up ownership without closing, for a handle that the system already closed.
+    Handle Release() { return std::exchange(handle_, Handle{}); }
     void Reset(Handle handle = Handle{}) {
-        if (handle_ != Handle{}) Release(handle_);
+        if (handle_ != Handle{}) Close(handle_);
         handle_ = handle;
     }
 

@@ -24,8 +24,8 @@ TwipsRect ClientBounds(const ControlLayout& control, const std::vector<ControlLa
 // frame keep the box of the layout, which holds several lines.
 bool SizesToText(const ControlLayout& control);
 
-// Creates the child window of a windowed control (not of a menu or its entries),
-// hidden from nobody, at its place for the dpi.
+// Creates the child window of a windowed control (not of a menu or its entries) at
+// its place in pixels, with its window identifier and help topic.
 HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& pixels);
 
 // Opens the help file at the topic; topic 0 opens the help file's contents.

@@ -21,8 +21,8 @@ DWORD* AsDword(std::uint32_t* value) { return reinterpret_cast<DWORD*>(value); }
 
 }  // namespace
 
-ErrorCode Win32Registry::OpenKeyEx(RootKey root, const std::string& subkey,
-                                   std::uint32_t access, KeyHandle& key) {
+ErrorCode Win32Registry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
+                                   KeyHandle& key) {
     HKEY opened = nullptr;
     const LONG result = RegOpenKeyExA(RootHandle(root), subkey.c_str(), 0, access, &opened);
     if (result == ERROR_SUCCESS) key = FromHandle(opened);
@@ -59,9 +59,8 @@ ErrorCode Win32Registry::EnumValue(KeyHandle key, std::uint32_t index, char* nam
                          nullptr, AsDword(dataSize));
 }
 
-ErrorCode Win32Registry::QueryValueEx(KeyHandle key, const std::string& name,
-                                      std::uint32_t* type, std::uint8_t* data,
-                                      std::uint32_t* dataSize) {
+ErrorCode Win32Registry::QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
+                                      std::uint8_t* data, std::uint32_t* dataSize) {
     return RegQueryValueExA(Handle(key), name.c_str(), nullptr, AsDword(type), data,
                             AsDword(dataSize));
 }

@@ -6,7 +6,7 @@
 namespace tolvex {
 
 class Win32Registry final : public Registry {
-public:
+  public:
     ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                         KeyHandle& key) override;
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
@@ -15,9 +15,8 @@ public:
     ErrorCode CloseKey(KeyHandle key) override;
     ErrorCode EnumKey(KeyHandle key, std::uint32_t index, char* name,
                       std::uint32_t nameSize) override;
-    ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name,
-                        std::uint32_t& nameLength, std::uint32_t* type,
-                        std::uint32_t* dataSize) override;
+    ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name, std::uint32_t& nameLength,
+                        std::uint32_t* type, std::uint32_t* dataSize) override;
     ErrorCode QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
                            std::uint8_t* data, std::uint32_t* dataSize) override;
     ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,

@@ -130,7 +130,8 @@ TEST_F(KeyOpsTest, DeleteKeyTreeGoesOnPastAKeyItCannotDelete) {
 }
 
 TEST_F(KeyOpsTest, DeleteKeyTreeRemovesKeysWithLongAndJapaneseNames) {
-    Create(L"T\\" + std::wstring(255, L'鍵') + L"\\" + std::wstring(200, L'a'));
+    Create(L"T\\" + std::wstring(255, L'鍵'));
+    Create(L"T\\a\\" + std::wstring(250, L'a'));
     Create(L"T\\ソ表\\能");
 
     DeleteKeyTree(services, HKEY_CURRENT_USER, L"T");

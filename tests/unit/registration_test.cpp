@@ -86,17 +86,18 @@ TEST_F(RegistrationTest, UninstallRemovesAllTenKeysAndKeepsTheChoices) {
     ASSERT_EQ(CommandKeys(), "1111111111");
     const std::wstring before = world.ListState();
 
-    world.form.Click(ControlId::comInstall1);
+    world.fmain.OnClick(ControlId::comInstall1);
 
     EXPECT_EQ(CommandKeys(), "0000000000");
+    ASSERT_EQ(world.toolkit.messages.size(), 2u);
     EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
     EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Information);
     EXPECT_EQ(world.ListState(), before);
-    EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
+    EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1)) << "set at start-up only";
 }
 
 TEST_F(RegistrationTest, UninstallWithNothingInstalledSucceedsWithoutNotice) {
-    world.form.Click(ControlId::comInstall1);
+    world.fmain.OnClick(ControlId::comInstall1);
 
     EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
     EXPECT_EQ(world.toolkit.associationNotices, 0);
@@ -130,8 +131,9 @@ TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
     world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex4");
     world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "Folder\\shell\\Tolvex4");
 
-    world.form.Click(ControlId::comInstall1);
+    world.fmain.OnClick(ControlId::comInstall1);
 
+    ASSERT_EQ(world.toolkit.messages.size(), 1u);
     EXPECT_EQ(world.LastMessage(), L"アンインストールに失敗しました。");
     EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Error);
     EXPECT_TRUE(Exists(L"Folder\\shell\\Tolvex4"));
@@ -178,7 +180,11 @@ TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
             EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\old"), untouched) << key;
             const bool written = key < failingKey || (key == failingKey && failing % 2 == 1);
             EXPECT_EQ(world.probe.Bytes(HKEY_CLASSES_ROOT, path).has_value(), written) << key;
-            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\command"), key < failingKey);
+            const std::wstring command = path + L"\\command";
+            EXPECT_EQ(world.probe.Bytes(HKEY_CLASSES_ROOT, command).has_value(), key < failingKey);
+            // A command line that failed to be written leaves its key created but empty.
+            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, command),
+                      key < failingKey || (key == failingKey && failing % 2 == 1));
         }
         EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
         EXPECT_EQ(world.toolkit.messages.size(), 1u);

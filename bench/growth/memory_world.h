@@ -1,0 +1,31 @@
+// The platform of the growth benchmarks: the in-memory registry store, with the headless
+// toolkit and application and the portable stand-ins for the rest.
+#pragma once
+
+#include <memory>
+
+#include "platform/ansi_codec.h"
+#include "platform/file_system.h"
+#include "platform/number_parser.h"
+#include "platform/portable/fixed_system_info.h"
+#include "platform/portable/headless_application.h"
+#include "platform/portable/headless_toolkit.h"
+#include "platform/portable/memory_registry.h"
+#include "platform/portable/portable_profile.h"
+#include "platform/services.h"
+
+namespace tolvex::bench {
+
+struct MemoryWorld {
+    std::unique_ptr<AnsiCodec> ansi = MakeSystemAnsiCodec();
+    std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
+    std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
+    MemoryRegistry registry{*ansi};
+    PortableProfile profile{*files};
+    FixedSystemInfo system;
+    HeadlessApplication app;
+    HeadlessToolkit toolkit{app};
+    Services services{registry, profile, *files, *ansi, *numbers, system, app, toolkit};
+};
+
+}  // namespace tolvex::bench

@@ -1,0 +1,72 @@
+#include "bench/registry/bench_keys.h"
+
+#include <cstdio>
+
+#include <windows.h>
+
+namespace tolvex::bench {
+namespace {
+
+// Registry names here are bytes in the ANSI code page, as the A-calls take them.
+HKEY CreateVolatile(HKEY parent, const char* name) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(parent, name, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS) {
+        return nullptr;
+    }
+    return key;
+}
+
+// Names that sort in the order they are made, so that each key is added at the end of
+// its parent's list.
+std::int64_t BuildChildren(HKEY parent, const std::vector<int>& fanOut, std::size_t level) {
+    if (level == fanOut.size()) return 0;
+    std::int64_t made = 0;
+    char name[16];
+    for (int i = 0; i < fanOut[level]; ++i) {
+        std::snprintf(name, sizeof name, "k%06d", i);
+        HKEY child = CreateVolatile(parent, name);
+        if (!child) continue;
+        made += 1 + BuildChildren(child, fanOut, level + 1);
+        RegCloseKey(child);
+    }
+    return made;
+}
+
+}  // namespace
+
+std::int64_t BuildTree(const std::string& path, const std::vector<int>& fanOut) {
+    HKEY top = CreateVolatile(HKEY_CURRENT_USER, path.c_str());
+    if (!top) return 0;
+    const std::int64_t made = BuildChildren(top, fanOut, 0);
+    RegCloseKey(top);
+    return made;
+}
+
+bool KeyExists(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(key);
+    return true;
+}
+
+bool DeleteTree(const std::string& path) {
+    return RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
+}
+
+std::int64_t EnumerateSubkeys(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key) !=
+        ERROR_SUCCESS) {
+        return 0;
+    }
+    char name[80];
+    DWORD index = 0;
+    while (RegEnumKeyA(key, index, name, sizeof name) == ERROR_SUCCESS) ++index;
+    RegCloseKey(key);
+    return index;
+}
+
+}  // namespace tolvex::bench

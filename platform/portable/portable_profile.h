@@ -1,0 +1,44 @@
+// A settings-file reader and writer of our own over a FileSystem, with the semantics
+// that GetPrivateProfileStringA and WritePrivateProfileStringA show under Wine in code
+// page 932:
+// - section and key names are trimmed of blanks and compared without regard to the case
+//   of ASCII letters; a double-byte character is compared whole;
+// - values are trimmed, and a value wrapped in a matching pair of quotes comes without
+//   them; the same holds for the default, which also loses its trailing spaces;
+// - the first of duplicate sections and the first of duplicate keys count; a line
+//   without '=' is a key without value, whose read gives the default; ';' starts no
+//   comment: such a line is a key like any other;
+// - lines end at CR LF, LF or CR; a UTF-8 or UTF-16 byte-order mark selects that
+//   encoding (converted with the codec when one is given, else ASCII only).
+// Unlike Wine, which rewrites the whole file in its own layout, a write changes only the
+// line of the key (or adds it, and its section), as Windows does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/profile.h"
+
+namespace tolvex {
+
+class AnsiCodec;
+
+class PortableProfile final : public Profile {
+  public:
+    explicit PortableProfile(FileSystem& files);
+    // The codec converts files with a UTF-8 or UTF-16 byte-order mark.
+    PortableProfile(FileSystem& files, const AnsiCodec& codec);
+
+    std::uint32_t ReadString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, char* buffer, std::uint32_t size,
+                             const std::string& file) override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     const std::string& file) override;
+
+  private:
+    FileSystem& files_;
+    const AnsiCodec* codec_ = nullptr;
+};
+
+}  // namespace tolvex

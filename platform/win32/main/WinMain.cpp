@@ -1,0 +1,52 @@
+// Install.exe: builds the platform services, the dialog window and its logic, and runs
+// the window until it closes.
+#include "dialog/fmain.h"
+#include "dialog/fmain_layout.h"
+#include "platform/services.h"
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_system_info.h"
+#include "platform/win32/win32_toolkit.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace {
+
+// DLLs load from the system folder only, never from the program's folder or the
+// current one, so that no file placed beside Install.exe is loaded in its place.
+void RestrictDllSearch() {
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
+}
+
+void RegisterControlClasses() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    RestrictDllSearch();
+    RegisterControlClasses();
+
+    tolvex::Win32Registry registry;
+    tolvex::Win32Profile profile;
+    const auto ansi = tolvex::MakeSystemAnsiCodec();
+    const auto files = tolvex::MakeSystemFileSystem(*ansi);
+    const auto numbers = tolvex::MakeSystemNumberParser();
+    const tolvex::Win32SystemInfo system;
+    tolvex::Win32Application app;
+    tolvex::Win32Toolkit toolkit(app);
+    const tolvex::Services services{registry, profile, *files, *ansi, *numbers,
+                                    system,   app,     toolkit};
+
+    tolvex::Win32Form form(tolvex::FmainLayout(), app);
+    tolvex::Fmain dialog(services, form);
+    return form.Run(dialog);
+}

@@ -1,0 +1,108 @@
+#include "platform/win32/win32_check_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace tolvex {
+namespace {
+
+constexpr UINT kCheckedImage = 2;
+
+UINT StateImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
+
+}  // namespace
+
+Win32CheckList::Win32CheckList(HWND list, std::function<void()> changed)
+    : list_(list), changed_(std::move(changed)) {
+    ListView_SetExtendedListViewStyle(list_, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    ListView_InsertColumn(list_, 0, &column);
+    FitColumn();
+}
+
+void Win32CheckList::FitColumn() {
+    RECT client{};
+    GetClientRect(list_, &client);
+    ListView_SetColumnWidth(list_, 0, client.right - client.left);
+}
+
+void Win32CheckList::Clear() {
+    const bool hadCurrent = CurrentIndex() != -1;
+    ListView_DeleteAllItems(list_);
+    if (hadCurrent) changed_();
+}
+
+void Win32CheckList::AddItem(const std::wstring& text, int index) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = std::clamp(index, 0, ItemCount());
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    ListView_InsertItem(list_, &item);
+}
+
+int Win32CheckList::ItemCount() const { return ListView_GetItemCount(list_); }
+
+std::wstring Win32CheckList::ItemText(int index) const {
+    if (!Exists(index)) return {};
+    std::wstring text(64, L'\0');
+    for (;;) {
+        LVITEMW item{};
+        item.iSubItem = 0;
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        const auto length = static_cast<std::size_t>(
+            SendMessageW(list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&item)));
+        if (length + 1 < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+bool Win32CheckList::Checked(int index) const {
+    if (!Exists(index)) return false;
+    return StateImage(ListView_GetItemState(list_, index, LVIS_STATEIMAGEMASK)) == kCheckedImage;
+}
+
+void Win32CheckList::SetChecked(int index, bool checked) {
+    if (Exists(index)) ListView_SetCheckState(list_, index, checked ? TRUE : FALSE);
+}
+
+std::int32_t Win32CheckList::ItemData(int index) const {
+    if (!Exists(index)) return 0;
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    ListView_GetItem(list_, &item);
+    return static_cast<std::int32_t>(item.lParam);
+}
+
+void Win32CheckList::SetItemData(int index, std::int32_t data) {
+    if (!Exists(index)) return;
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    item.lParam = data;
+    ListView_SetItem(list_, &item);
+}
+
+int Win32CheckList::CurrentIndex() const {
+    return ListView_GetNextItem(list_, -1, LVNI_SELECTED);
+}
+
+void Win32CheckList::OnItemChanged(const NMLISTVIEW& change) {
+    if ((change.uChanged & LVIF_STATE) == 0) return;
+    const UINT oldImage = StateImage(change.uOldState);
+    const UINT newImage = StateImage(change.uNewState);
+    const bool checkChanged = oldImage != 0 && (oldImage == kCheckedImage) != (newImage == kCheckedImage);
+    const bool selectionChanged = ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) != 0;
+    if (checkChanged || selectionChanged) changed_();
+}
+
+}  // namespace tolvex

@@ -1,0 +1,46 @@
+// The command list: a report-view list view with one full-width column, a check box
+// per item and the item's 32-bit data in its lParam.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/form.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace tolvex {
+
+class Win32CheckList final : public CheckList {
+public:
+    // changed runs after every change of the current item or of a check mark.
+    Win32CheckList(HWND list, std::function<void()> changed);
+    Win32CheckList(const Win32CheckList&) = delete;
+    Win32CheckList& operator=(const Win32CheckList&) = delete;
+
+    void Clear() override;
+    void AddItem(const std::wstring& text, int index) override;
+    int ItemCount() const override;
+    std::wstring ItemText(int index) const override;
+    bool Checked(int index) const override;
+    void SetChecked(int index, bool checked) override;
+    std::int32_t ItemData(int index) const override;
+    void SetItemData(int index, std::int32_t data) override;
+    int CurrentIndex() const override;
+
+    // Handles LVN_ITEMCHANGED: raises the change when the current item or a check mark
+    // changed, not for the check box that a new item gets.
+    void OnItemChanged(const NMLISTVIEW& change);
+    // Makes the one column as wide as the list.
+    void FitColumn();
+
+private:
+    bool Exists(int index) const { return index >= 0 && index < ItemCount(); }
+
+    HWND list_;
+    std::function<void()> changed_;
+};
+
+}  // namespace tolvex

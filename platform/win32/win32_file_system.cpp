@@ -1,0 +1,83 @@
+// The file system of the Windows build: the shell's PathFileExistsA, the file attribute
+// calls and whole-file reads and writes with CreateFileA, with GetLastError's codes.
+#include "platform/file_system.h"
+
+#include <shlwapi.h>
+#include <windows.h>
+
+namespace tolvex {
+namespace {
+
+class FileHandle {
+  public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() {
+        if (valid()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
+ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
+
+class Win32FileSystem final : public FileSystem {
+  public:
+    bool PathExists(const std::string& path) const override {
+        return PathFileExistsA(path.c_str()) != FALSE;
+    }
+
+    std::optional<std::uint32_t> ReadAttributes(const std::string& path) const override {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+        return attributes;
+    }
+
+    bool WriteAttributes(const std::string& path, std::uint32_t attributes) override {
+        return SetFileAttributesA(path.c_str(), attributes) != FALSE;
+    }
+
+    ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
+        const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) return LastError();
+        std::string content;
+        char block[4096];
+        DWORD got = 0;
+        do {
+            if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) return LastError();
+            content.append(block, got);
+        } while (got > 0);
+        bytes = std::move(content);
+        return kErrorSuccess;
+    }
+
+    ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
+        const FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) return LastError();
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const DWORD chunk =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 20));
+            DWORD put = 0;
+            if (!WriteFile(file.get(), bytes.data() + written, chunk, &put, nullptr)) {
+                return LastError();
+            }
+            written += put;
+        }
+        return kErrorSuccess;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> MakeSystemFileSystem(const AnsiCodec&) {
+    return std::make_unique<Win32FileSystem>();
+}
+
+}  // namespace tolvex

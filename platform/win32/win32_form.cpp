@@ -1,0 +1,398 @@
+#include "platform/win32/win32_form.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_controls_ids.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace tolvex {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TolvexForm";
+constexpr wchar_t kOwnerClass[] = L"TolvexFormOwner";
+constexpr int kAppIconId = 1;  // the icon resource of the executable
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+HICON LoadAppIcon(int size) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAppIconId),
+                                         IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void RegisterClasses(WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    if (GetClassInfoExW(windowClass.hInstance, kWindowClass, &windowClass)) return;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hIcon = LoadAppIcon(GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = LoadAppIcon(GetSystemMetrics(SM_CXSMICON));
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+
+    WNDCLASSEXW ownerClass{};
+    ownerClass.cbSize = sizeof ownerClass;
+    ownerClass.hInstance = windowClass.hInstance;
+    ownerClass.lpfnWndProc = DefWindowProcW;
+    ownerClass.lpszClassName = kOwnerClass;
+    RegisterClassExW(&ownerClass);
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+struct Win32Form::Control final : FormControl {
+    ControlLayout layout;
+    HWND window = nullptr;
+    std::unique_ptr<Win32ControlFont> font;
+
+    explicit Control(const ControlLayout& description) : layout(description) {}
+
+    std::wstring TypeName() const override {
+        switch (layout.kind) {
+            case ControlKind::Button:
+                return L"CommandButton";
+            case ControlKind::CheckList:
+                return L"ListBox";
+            case ControlKind::Label:
+                return L"Label";
+            case ControlKind::Frame:
+                return L"Frame";
+            case ControlKind::Menu:
+            case ControlKind::MenuEntry:
+                return L"Menu";
+            case ControlKind::Window:
+                return L"Form";
+        }
+        return L"";
+    }
+    ControlFont* Font() override { return font.get(); }
+};
+
+Win32Form::Win32Form(const std::vector<ControlLayout>& layout, Application& app)
+    : layout_(layout), app_(app) {
+    for (const ControlLayout& control : layout_) {
+        if (control.kind != ControlKind::Window) {
+            controls_.push_back(std::make_unique<Control>(control));
+        }
+    }
+}
+
+Win32Form::~Win32Form() {
+    window_.Reset();
+    list_.reset();
+    controls_.clear();
+}
+
+int Win32Form::Run(FormEvents& events) {
+    events_ = &events;
+    CreateMainWindow();
+    if (!window_) return 1;
+    CreateControls();
+    CreateMenu();
+    events.OnLoad();
+    if (closed_) return 0;
+    ShowWindow(window_.Get(), SW_SHOWNORMAL);
+    UpdateWindow(window_.Get());
+    if (HWND first = WindowOf(ControlId::lstInstalls)) SetFocus(first);
+
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window_ && IsDialogMessageW(window_.Get(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void Win32Form::CreateMainWindow() {
+    RegisterClasses(&Win32Form::WindowProc);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // A hidden owner keeps the dialog out of the task bar while it keeps its caption.
+    owner_.Reset(CreateWindowExW(0, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 instance, nullptr));
+    const auto main = std::find_if(layout_.begin(), layout_.end(), [](const ControlLayout& c) {
+        return c.kind == ControlKind::Window;
+    });
+    const std::wstring caption = main != layout_.end() ? main->caption : std::wstring();
+    HWND window = CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  owner_.Get(), nullptr, instance, this);
+    if (window == nullptr) return;
+    SendMessageW(window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadAppIcon(GetSystemMetrics(SM_CXICON))));
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadAppIcon(GetSystemMetrics(SM_CXSMICON))));
+
+    const UINT dpi = Dpi();
+    RECT frame = TwipsToPixels(main != layout_.end() ? main->bounds : TwipsRect{}, dpi);
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, dpi);
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::CreateControls() {
+    std::vector<Control*> byTabOrder;
+    for (const auto& control : controls_) {
+        const ControlKind kind = control->layout.kind;
+        if (kind != ControlKind::Menu && kind != ControlKind::MenuEntry) {
+            byTabOrder.push_back(control.get());
+        }
+    }
+    // Creation order is the order of the focus; those without a place in it come last.
+    std::stable_sort(byTabOrder.begin(), byTabOrder.end(), [](const Control* a, const Control* b) {
+        const auto rank = [](const Control* c) {
+            return c->layout.tabOrder < 0 ? INT_MAX : c->layout.tabOrder;
+        };
+        return rank(a) < rank(b);
+    });
+
+    const UINT dpi = Dpi();
+    const LOGFONTW initialFont = DefaultControlFont(dpi);
+    for (Control* control : byTabOrder) {
+        const RECT pixels = TwipsToPixels(ClientBounds(control->layout, layout_), dpi);
+        control->window = CreateControlWindow(window_.Get(), control->layout, pixels);
+        if (control->window == nullptr) continue;
+        auto resize = [this, control] {
+            if (SizesToText(control->layout)) SizeToText(*control);
+        };
+        control->font =
+            std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, resize);
+        if (control->layout.kind == ControlKind::Frame) {
+            // A frame is a container: everything inside it is drawn in front of it.
+            SetWindowPos(control->window, HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        if (control->layout.kind == ControlKind::CheckList && !list_) {
+            list_ = std::make_unique<Win32CheckList>(control->window, [this] { RaiseListChanged(); });
+        }
+    }
+}
+
+void Win32Form::CreateMenu() {
+    menu_.Reset(CreatePopupMenu());
+    for (const auto& control : controls_) {
+        if (control->layout.kind != ControlKind::MenuEntry) continue;
+        AppendMenuW(menu_.Get(), MF_STRING, static_cast<UINT_PTR>(ControlWindowId(control->layout.id)),
+                    control->layout.caption.c_str());
+    }
+}
+
+void Win32Form::PlaceControls() {
+    const UINT dpi = Dpi();
+    for (const auto& control : controls_) {
+        if (control->window == nullptr) continue;
+        const RECT pixels = TwipsToPixels(ClientBounds(control->layout, layout_), dpi);
+        SetWindowPos(control->window, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+                     pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control->font) control->font->Rescale(dpi);
+    }
+    if (list_) list_->FitColumn();
+}
+
+void Win32Form::SizeToText(Control& control) {
+    const std::wstring text = WindowText(control.window);
+    HDC dc = GetDC(control.window);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(control.window, dc);
+    SetWindowPos(control.window, nullptr, 0, 0, extent.right, extent.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_.Reset(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return form->HandleMessage(window, message, wParam, lParam);
+}
+
+LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lParam != 0) return OnCommand(wParam);
+            break;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_HELP:
+            return OnHelp(*reinterpret_cast<const HELPINFO*>(lParam));
+        case WM_DPICHANGED:
+            return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        case WM_DESTROY:
+            return OnDestroy();
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Win32Form::OnCommand(WPARAM wParam) {
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) != BN_CLICKED || !IsControlWindowId(id)) return 0;
+    const Control* control = Find(ControlFromWindowId(id));
+    if (control != nullptr && control->layout.kind == ControlKind::Button && events_ != nullptr) {
+        events_->OnClick(control->layout.id);
+    }
+    return 0;
+}
+
+LRESULT Win32Form::OnNotify(const NMHDR& header) {
+    if (list_ && header.code == LVN_ITEMCHANGED &&
+        header.idFrom == static_cast<UINT_PTR>(ControlWindowId(ControlId::lstInstalls))) {
+        list_->OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
+    }
+    return 0;
+}
+
+LRESULT Win32Form::OnHelp(const HELPINFO& help) {
+    OpenHelpTopic(window_.Get(), app_.HelpFile(), static_cast<int>(help.dwContextId));
+    return TRUE;
+}
+
+LRESULT Win32Form::OnDpiChanged(UINT /*dpi*/, const RECT& suggested) {
+    SetWindowPos(window_.Get(), nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+    return 0;
+}
+
+LRESULT Win32Form::OnDestroy() {
+    closed_ = true;
+    window_.Release();
+    PostQuitMessage(0);
+    return 0;
+}
+
+void Win32Form::RaiseListChanged() {
+    if (events_ != nullptr) events_->OnListChanged();
+}
+
+UINT Win32Form::Dpi() const {
+    const UINT dpi = window_ ? GetDpiForWindow(window_.Get()) : 0;
+    return dpi != 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+Win32Form::Control* Win32Form::Find(ControlId id) {
+    for (const auto& control : controls_) {
+        if (control->layout.id == id) return control.get();
+    }
+    return nullptr;
+}
+
+const Win32Form::Control* Win32Form::Find(ControlId id) const {
+    return const_cast<Win32Form*>(this)->Find(id);
+}
+
+HWND Win32Form::WindowOf(ControlId id) const {
+    if (id == ControlId::Fmain) return window_.Get();
+    const Control* control = Find(id);
+    return control != nullptr ? control->window : nullptr;
+}
+
+CheckList& Win32Form::Installs() { return *list_; }
+
+void Win32Form::SetEnabled(ControlId control, bool enabled) {
+    if (HWND window = WindowOf(control)) {
+        EnableWindow(window, enabled ? TRUE : FALSE);
+    } else if (menu_) {
+        EnableMenuItem(menu_.Get(), static_cast<UINT>(ControlWindowId(control)),
+                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+bool Win32Form::Enabled(ControlId control) const {
+    if (HWND window = WindowOf(control)) return IsWindowEnabled(window) != FALSE;
+    if (!menu_) return false;
+    const UINT state = GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(control)), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
+}
+
+void Win32Form::SetText(ControlId control, const std::wstring& text) {
+    HWND window = WindowOf(control);
+    if (window == nullptr) return;
+    SetWindowTextW(window, text.c_str());
+    Control* found = Find(control);
+    if (found != nullptr && SizesToText(found->layout)) SizeToText(*found);
+}
+
+std::wstring Win32Form::Text(ControlId control) const {
+    HWND window = WindowOf(control);
+    return window != nullptr ? WindowText(window) : std::wstring();
+}
+
+TwipsRect Win32Form::Bounds(ControlId control) const {
+    const Control* found = Find(control);
+    if (found == nullptr) return {};
+    TwipsRect bounds = found->layout.bounds;
+    if (found->window != nullptr && SizesToText(found->layout)) {
+        RECT pixels{};
+        GetWindowRect(found->window, &pixels);
+        bounds.width = PixelsToTwips(pixels.right - pixels.left, Dpi());
+        bounds.height = PixelsToTwips(pixels.bottom - pixels.top, Dpi());
+    }
+    return bounds;
+}
+
+void Win32Form::SetMenuChecked(ControlId entry, bool checked) {
+    if (!menu_) return;
+    CheckMenuItem(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool Win32Form::MenuChecked(ControlId entry) const {
+    if (!menu_) return false;
+    const UINT state = GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
+}
+
+void Win32Form::PopupMenu(ControlId menu, int leftTwips, int topTwips) {
+    const Control* found = Find(menu);
+    if (!window_ || !menu_ || found == nullptr || found->layout.kind != ControlKind::Menu) return;
+    POINT point{TwipsToPixels(leftTwips, Dpi()), TwipsToPixels(topTwips, Dpi())};
+    ClientToScreen(window_.Get(), &point);
+    // The menu closes at once unless its owner is in the foreground.
+    SetForegroundWindow(window_.Get());
+    const int chosen = static_cast<int>(TrackPopupMenu(
+        menu_.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, point.x, point.y, 0, window_.Get(), nullptr));
+    PostMessageW(window_.Get(), WM_NULL, 0, 0);
+    if (chosen != 0 && IsControlWindowId(chosen) && events_ != nullptr) {
+        events_->OnClick(ControlFromWindowId(chosen));
+    }
+}
+
+void Win32Form::Close() {
+    if (window_) DestroyWindow(window_.Get());
+}
+
+std::vector<FormControl*> Win32Form::Controls() {
+    std::vector<FormControl*> result;
+    result.reserve(controls_.size());
+    for (const auto& control : controls_) result.push_back(control.get());
+    return result;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,75 @@
+// The dialog window on Win32: standard controls placed from the twips layout at the
+// window's dpi, a pop-up menu for the layout's menu, help topics per control.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/win32/scoped_ui.h"
+#include "platform/win32/win32_check_list.h"
+#include "platform/win32/win32_font.h"
+
+#include <windows.h>
+
+namespace tolvex {
+
+class Win32Form final : public Form {
+public:
+    Win32Form(const std::vector<ControlLayout>& layout, Application& app);
+    Win32Form(const Win32Form&) = delete;
+    Win32Form& operator=(const Win32Form&) = delete;
+    ~Win32Form() override;
+
+    // Creates the window hidden, raises the load event, shows the window unless the
+    // load event closed it, and processes messages until the window is gone. Returns
+    // the exit code of the message loop.
+    int Run(FormEvents& events);
+
+    CheckList& Installs() override;
+    void SetEnabled(ControlId control, bool enabled) override;
+    bool Enabled(ControlId control) const override;
+    void SetText(ControlId control, const std::wstring& text) override;
+    std::wstring Text(ControlId control) const override;
+    TwipsRect Bounds(ControlId control) const override;
+    void SetMenuChecked(ControlId entry, bool checked) override;
+    bool MenuChecked(ControlId entry) const override;
+    void PopupMenu(ControlId menu, int leftTwips, int topTwips) override;
+    void Close() override;
+    std::vector<FormControl*> Controls() override;
+
+private:
+    struct Control;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommand(WPARAM wParam);
+    LRESULT OnNotify(const NMHDR& header);
+    LRESULT OnHelp(const HELPINFO& help);
+    LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
+    LRESULT OnDestroy();
+
+    void CreateMainWindow();
+    void CreateControls();
+    void CreateMenu();
+    void PlaceControls();
+    void SizeToText(Control& control);
+    void RaiseListChanged();
+    UINT Dpi() const;
+    Control* Find(ControlId id);
+    const Control* Find(ControlId id) const;
+    HWND WindowOf(ControlId id) const;
+
+    const std::vector<ControlLayout>& layout_;
+    Application& app_;
+    FormEvents* events_ = nullptr;
+    ScopedWindow owner_;
+    ScopedWindow window_;
+    ScopedMenu menu_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<Win32CheckList> list_;
+    bool closed_ = false;
+};
+
+}  // namespace tolvex

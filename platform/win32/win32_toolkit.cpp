@@ -1,0 +1,67 @@
+#include "platform/win32/win32_toolkit.h"
+
+#include <algorithm>
+
+#include "platform/win32/win32_input_box.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace tolvex {
+namespace {
+
+UINT IconStyle(MessageIcon icon) {
+    return icon == MessageIcon::Error ? MB_ICONERROR : MB_ICONINFORMATION;
+}
+
+int CALLBACK CollectFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
+    auto& list = *reinterpret_cast<std::vector<std::wstring>*>(names);
+    const std::wstring name = font->lfFaceName;
+    // A family is reported once per character set; it is listed once.
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    return 1;
+}
+
+}  // namespace
+
+void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
+    MessageBoxW(GetActiveWindow(), text.c_str(), app_.Title().c_str(), MB_OK | IconStyle(icon));
+}
+
+void Win32Toolkit::ProcessMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the message loop, which ends with it.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        HWND active = GetActiveWindow();
+        if (active != nullptr && IsDialogMessageW(active, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::optional<std::wstring> Win32Toolkit::InputBox(const std::wstring& prompt,
+                                                   const std::wstring& title,
+                                                   const std::wstring& defaultAnswer,
+                                                   const std::wstring& helpFile, int helpTopic) {
+    return RunInputBox(GetActiveWindow(), {prompt, title, defaultAnswer, helpFile, helpTopic});
+}
+
+std::vector<std::wstring> Win32Toolkit::ScreenFonts() {
+    std::vector<std::wstring> names;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW all{};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(screen, &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
+    ReleaseDC(nullptr, screen);
+    return names;
+}
+
+void Win32Toolkit::NotifyAssociationsChanged() {
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
+
+}  // namespace tolvex

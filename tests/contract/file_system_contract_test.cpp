@@ -1,0 +1,119 @@
+// The file system of the system this build runs on: existence, attributes, whole-file
+// reads and writes and their error codes, on real files of a folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/ansi_codec.h"
+#include "platform/file_system.h"
+#include "tests/support/temp_folder.h"
+
+namespace tolvex {
+namespace {
+
+// 表 and ソ: code page 932 characters whose trail byte is a backslash.
+constexpr const char* kTable = "\x95\x5C";
+constexpr const char* kSo = "\x83\x5C";
+
+class FileSystemContract : public ::testing::Test {
+protected:
+    FileSystemContract() {
+        folder_.WriteFile(L"file.txt", "text");
+        std::filesystem::create_directory(folder_.path() / L"sub");
+    }
+
+    std::string Path(const std::string& name) const {
+        return codec_->ToAnsi(folder_.ModulePath()) + "\\" + name;
+    }
+
+    testing::TempFolder folder_;
+    std::unique_ptr<AnsiCodec> codec_ = MakeSystemAnsiCodec();
+    std::unique_ptr<FileSystem> files_ = MakeSystemFileSystem(*codec_);
+};
+
+TEST_F(FileSystemContract, PathExistsForFilesAndFolders) {
+    const struct {
+        const char* name;
+        bool exists;
+    } cases[] = {
+        {"file.txt", true}, {"sub", true}, {"missing.txt", false}, {"none\\missing.txt", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(files_->PathExists(Path(c.name)), c.exists) << c.name;
+    }
+    EXPECT_TRUE(files_->PathExists(codec_->ToAnsi(folder_.ModulePath())));
+}
+
+TEST_F(FileSystemContract, ReadsAttributesOfFilesAndFolders) {
+    EXPECT_EQ(files_->ReadAttributes(Path("file.txt")), FILE_ATTRIBUTE_ARCHIVE);
+    const auto folder = files_->ReadAttributes(Path("sub"));
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(*folder & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN),
+              FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(files_->ReadAttributes(Path("missing.txt")).has_value());
+    EXPECT_FALSE(files_->ReadAttributes("").has_value());
+}
+
+TEST_F(FileSystemContract, WritesAttributesAsGiven) {
+    const std::string file = Path("file.txt");
+    const std::uint32_t cases[] = {
+        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN,
+        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY,
+        FILE_ATTRIBUTE_NORMAL,
+        FILE_ATTRIBUTE_ARCHIVE,
+    };
+    for (std::uint32_t bits : cases) {
+        ASSERT_TRUE(files_->WriteAttributes(file, bits)) << bits;
+        EXPECT_EQ(files_->ReadAttributes(file), bits);
+    }
+    EXPECT_FALSE(files_->WriteAttributes(Path("missing.txt"), FILE_ATTRIBUTE_HIDDEN));
+}
+
+TEST_F(FileSystemContract, HiddenBitAddsToAnArchiveFile) {
+    const std::string file = Path("file.txt");
+    const auto before = files_->ReadAttributes(file);
+    ASSERT_EQ(before, FILE_ATTRIBUTE_ARCHIVE);
+    ASSERT_TRUE(files_->WriteAttributes(file, *before | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(files_->ReadAttributes(file), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(files_->PathExists(file));
+}
+
+TEST_F(FileSystemContract, WholeFilesRoundTripTheirBytes) {
+    const std::string bytes = std::string("[\x83\x81\x83\x6A]\r\nk=\x82\xA0\x95\x5C\n\0end", 18);
+    const std::string file = Path("round.ini");
+    ASSERT_EQ(files_->WriteAll(file, bytes), kErrorSuccess);
+    std::string read;
+    ASSERT_EQ(files_->ReadAll(file, read), kErrorSuccess);
+    EXPECT_EQ(read, bytes);
+    ASSERT_EQ(files_->WriteAll(file, "short"), kErrorSuccess);
+    ASSERT_EQ(files_->ReadAll(file, read), kErrorSuccess);
+    EXPECT_EQ(read, "short");
+    ASSERT_EQ(files_->WriteAll(file, ""), kErrorSuccess);
+    ASSERT_EQ(files_->ReadAll(file, read), kErrorSuccess);
+    EXPECT_EQ(read, "");
+}
+
+TEST_F(FileSystemContract, JapaneseNamesWithBackslashTrailBytes) {
+    std::filesystem::create_directory(folder_.path() / codec_->FromAnsi(kTable));
+    const std::string file = Path(std::string(kTable) + "\\" + kSo + ".txt");
+    ASSERT_EQ(files_->WriteAll(file, "x"), kErrorSuccess);
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / codec_->FromAnsi(kTable) /
+                                        codec_->FromAnsi(std::string(kSo) + ".txt")));
+    EXPECT_TRUE(files_->PathExists(file));
+    EXPECT_TRUE(files_->PathExists(Path(kTable)));
+    EXPECT_EQ(files_->ReadAttributes(file), FILE_ATTRIBUTE_ARCHIVE);
+}
+
+TEST_F(FileSystemContract, ReportsWindowsErrorCodes) {
+    std::string read = "kept";
+    EXPECT_EQ(files_->ReadAll(Path("missing.txt"), read), kErrorFileNotFound);
+    EXPECT_EQ(files_->ReadAll(Path("none\\missing.txt"), read), kErrorPathNotFound);
+    EXPECT_EQ(files_->ReadAll(Path("sub"), read), kErrorAccessDenied);
+    EXPECT_EQ(read, "kept");
+    EXPECT_EQ(files_->WriteAll(Path("none\\new.txt"), "x"), kErrorPathNotFound);
+    EXPECT_EQ(files_->WriteAll(Path("sub"), "x"), kErrorAccessDenied);
+}
+
+}  // namespace
+}  // namespace tolvex

@@ -1,0 +1,49 @@
+// The frame of every end-to-end test: a staged folder of its own, no command keys in
+// the registry before and after, and the program started from that folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/driver/command_keys.h"
+#include "tests/e2e/driver/dialog_driver.h"
+#include "tests/e2e/driver/install_process.h"
+#include "tests/e2e/driver/message_box.h"
+#include "tests/e2e/driver/staged_folder.h"
+
+namespace tolvex::e2e {
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { RemoveAllCommandKeys(); }
+    void TearDown() override {
+        process_.reset();
+        RemoveAllCommandKeys();
+    }
+
+    InstallProcess& Start() {
+        process_ = std::make_unique<InstallProcess>(folder_.FilePath(L"Install.exe"));
+        return *process_;
+    }
+    // Starts the program and waits for its dialog; the test fails if none comes up.
+    DialogDriver StartDialog() {
+        HWND dialog = Start().WaitForDialog();
+        EXPECT_NE(dialog, nullptr) << "the dialog did not come up";
+        return DialogDriver(dialog, process_->Id());
+    }
+
+    StagedFolder folder_;
+    std::unique_ptr<InstallProcess> process_;
+};
+
+// The text in code page 932, as the settings file holds it.
+std::string ToCodePage932(const std::wstring& text);
+
+// The captions of the staged settings file.
+inline const std::wstring kStagedCaptions[] = {
+    L"ロングファイル名をコピー", L"ロングパス名をコピー", L"DOSファイル名をコピー",
+    L"DOSパス名をコピー", L"詳細情報をコピー"};
+
+}  // namespace tolvex::e2e

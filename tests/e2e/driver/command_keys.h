@@ -1,0 +1,24 @@
+// The registry keys of the five menu commands under HKEY_CLASSES_ROOT, as the tests set
+// them up and read them back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tolvex::e2e {
+
+enum class Target { Files, Folders };
+
+// "*\shell\TolvexN" or "Folder\shell\TolvexN".
+std::wstring CommandKey(Target target, int command);
+
+// Creates the key with the default value, and its "command" subkey.
+void RegisterCommand(Target target, int command, const std::wstring& caption,
+                     const std::wstring& commandLine);
+bool KeyExists(const std::wstring& path);
+// The default value of the key as text; no value when the key or the value is missing.
+std::optional<std::wstring> DefaultValue(const std::wstring& path);
+// Removes the keys of all five commands for both targets.
+void RemoveAllCommandKeys();
+
+}  // namespace tolvex::e2e

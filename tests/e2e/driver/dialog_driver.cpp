@@ -1,0 +1,141 @@
+#include "tests/e2e/driver/dialog_driver.h"
+
+#include <vector>
+
+#include "platform/win32/win32_controls_ids.h"
+#include "tests/e2e/driver/remote_buffer.h"
+#include "tests/e2e/driver/wait.h"
+#include "tests/e2e/driver/windows_of_process.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace tolvex::e2e {
+namespace {
+
+constexpr UINT kSendTimeout = 10000;
+constexpr std::size_t kTextCapacity = 512;
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kSendTimeout, &result);
+    return static_cast<LRESULT>(result);
+}
+
+HWND PopupMenuWindow(DWORD processId) {
+    for (HWND window : TopLevelWindows(processId, L"#32768")) {
+        if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+void PressKey(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+}  // namespace
+
+HWND DialogDriver::Control(ControlId control) const {
+    return GetDlgItem(dialog_, ControlWindowId(control));
+}
+
+bool DialogDriver::Enabled(ControlId control) const {
+    return IsWindowEnabled(Control(control)) != FALSE;
+}
+
+bool DialogDriver::Visible(ControlId control) const {
+    return IsWindowVisible(Control(control)) != FALSE;
+}
+
+std::wstring DialogDriver::Text(ControlId control) const { return WindowText(Control(control)); }
+
+int DialogDriver::ItemCount() const {
+    return static_cast<int>(Send(Control(ControlId::lstInstalls), LVM_GETITEMCOUNT));
+}
+
+std::wstring DialogDriver::ItemText(int index) const {
+    RemoteBuffer buffer(processId_, sizeof(LVITEMW) + kTextCapacity * sizeof(wchar_t));
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = buffer.At<wchar_t>(sizeof(LVITEMW));
+    item.cchTextMax = static_cast<int>(kTextCapacity);
+    buffer.Write(0, &item, sizeof item);
+    const auto length = static_cast<std::size_t>(Send(Control(ControlId::lstInstalls),
+                                                      LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
+                                                      reinterpret_cast<LPARAM>(buffer.Address())));
+    std::vector<wchar_t> text(kTextCapacity, L'\0');
+    buffer.Read(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+    return std::wstring(text.data(), length < kTextCapacity ? length : 0);
+}
+
+bool DialogDriver::Checked(int index) const {
+    const auto state = static_cast<UINT>(Send(Control(ControlId::lstInstalls), LVM_GETITEMSTATE,
+                                              static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
+    return (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+std::int32_t DialogDriver::ItemData(int index) const {
+    RemoteBuffer buffer(processId_, sizeof(LVITEMW));
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    buffer.Write(0, &item, sizeof item);
+    Send(Control(ControlId::lstInstalls), LVM_GETITEMW, 0,
+         reinterpret_cast<LPARAM>(buffer.Address()));
+    buffer.Read(0, &item, sizeof item);
+    return static_cast<std::int32_t>(item.lParam);
+}
+
+int DialogDriver::CurrentItem() const {
+    return static_cast<int>(
+        Send(Control(ControlId::lstInstalls), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+             LVNI_SELECTED));
+}
+
+void DialogDriver::SetItemState(int index, UINT state, UINT mask) const {
+    RemoteBuffer buffer(processId_, sizeof(LVITEMW));
+    LVITEMW item{};
+    item.state = state;
+    item.stateMask = mask;
+    buffer.Write(0, &item, sizeof item);
+    Send(Control(ControlId::lstInstalls), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+         reinterpret_cast<LPARAM>(buffer.Address()));
+}
+
+void DialogDriver::SetChecked(int index, bool checked) const {
+    SetItemState(index, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+void DialogDriver::SetCurrentItem(int index) const {
+    SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void DialogDriver::Click(ControlId button) const {
+    PostMessageW(Control(button), BM_CLICK, 0, 0);
+    Sync();
+}
+
+bool DialogDriver::ChooseFromDetailsMenu(std::optional<ControlId> entry) const {
+    PostMessageW(Control(ControlId::comOP), BM_CLICK, 0, 0);
+    HWND menu = WaitFor([this] { return PopupMenuWindow(processId_); });
+    if (menu == nullptr) return false;
+    if (entry) {
+        const int downs = *entry == ControlId::m_File ? 1 : 2;
+        for (int press = 0; press < downs; ++press) PressKey(menu, VK_DOWN);
+        PressKey(menu, VK_RETURN);
+    } else {
+        PressKey(menu, VK_ESCAPE);
+    }
+    WaitFor([this] { return PopupMenuWindow(processId_) == nullptr; });
+    Sync();
+    return true;
+}
+
+void DialogDriver::Sync() const {
+    // A message sent to the dialog is handled before the posted ones that wait in its
+    // queue, so the second one returns only after those were dispatched.
+    for (int round = 0; round < 3; ++round) Send(dialog_, WM_NULL);
+}
+
+}  // namespace tolvex::e2e

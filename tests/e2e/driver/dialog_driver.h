@@ -1,0 +1,49 @@
+// Drives the dialog of another process as a user would, through its controls' windows,
+// and reads the controls back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/form.h"
+
+#include <windows.h>
+
+namespace tolvex::e2e {
+
+class DialogDriver {
+public:
+    DialogDriver(HWND dialog, DWORD processId) : dialog_(dialog), processId_(processId) {}
+
+    HWND Window() const { return dialog_; }
+    HWND Control(ControlId control) const;
+    bool Enabled(ControlId control) const;
+    bool Visible(ControlId control) const;
+    std::wstring Text(ControlId control) const;
+
+    int ItemCount() const;
+    std::wstring ItemText(int index) const;
+    bool Checked(int index) const;
+    std::int32_t ItemData(int index) const;
+    int CurrentItem() const;
+    void SetChecked(int index, bool checked) const;
+    void SetCurrentItem(int index) const;
+
+    // Clicks the button and waits until the click's handling ran or a modal window of
+    // it (a message box, the pop-up menu) came up.
+    void Click(ControlId button) const;
+    // Clicks the details button and, in the pop-up menu, the entry (m_File or m_Fol),
+    // or dismisses the menu when no entry is given. False when no menu came up.
+    bool ChooseFromDetailsMenu(std::optional<ControlId> entry) const;
+    // Waits until the dialog has handled everything sent or posted to it before.
+    void Sync() const;
+
+private:
+    void SetItemState(int index, UINT state, UINT mask) const;
+
+    HWND dialog_;
+    DWORD processId_;
+};
+
+}  // namespace tolvex::e2e

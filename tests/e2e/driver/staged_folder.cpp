@@ -1,0 +1,100 @@
+#include "tests/e2e/driver/staged_folder.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include <windows.h>
+
+namespace tolvex::e2e {
+namespace {
+
+const wchar_t* const kStagedFiles[] = {L"Install.exe", L"Tolvex.Dll", L"Install.ini",
+                                       L"Tolvex.hlp"};
+
+std::wstring ExecutableFolder() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.resize(folder.find_last_of(L'\\'));
+    return folder;
+}
+
+std::wstring NewTemporaryFolder() {
+    static int counter = 0;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    for (;;) {
+        const std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
+                                  std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                  std::to_wstring(++counter);
+        if (CreateDirectoryW(path.c_str(), nullptr)) return path;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+    }
+}
+
+void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = folder + L"\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path);
+            } else {
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(path.c_str());
+            }
+        } while (FindNextFileW(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+std::wstring StageDirectory() { return ExecutableFolder() + L"\\" TOLVEX_STAGE_FROM_TESTS; }
+
+StagedFolder::StagedFolder() : path_(NewTemporaryFolder()) {
+    for (const wchar_t* name : kStagedFiles) {
+        const std::wstring source = StageDirectory() + L"\\" + name;
+        if (!CopyFileW(source.c_str(), FilePath(name).c_str(), FALSE)) {
+            RemoveTree(path_);
+            throw std::runtime_error("the stage lacks a file; build the stage target");
+        }
+    }
+}
+
+StagedFolder::~StagedFolder() { RemoveTree(path_); }
+
+void StagedFolder::Remove(const std::wstring& name) const { DeleteFileW(FilePath(name).c_str()); }
+
+void StagedFolder::Write(const std::wstring& name, const std::string& bytes) const {
+    HANDLE file = CreateFileW(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot write a staged file");
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+bool StagedFolder::Exists(const std::wstring& name) const {
+    return GetFileAttributesW(FilePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string StagedFolder::Read(const std::wstring& name) const {
+    HANDLE file = CreateFileW(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string bytes(static_cast<std::size_t>(GetFileSize(file, nullptr)), '\0');
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+}  // namespace tolvex::e2e

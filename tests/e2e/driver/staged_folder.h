@@ -1,0 +1,34 @@
+// A temporary folder holding a copy of the staged program and its files, removed with
+// everything in it when the holder goes.
+#pragma once
+
+#include <string>
+
+namespace tolvex::e2e {
+
+class StagedFolder {
+public:
+    // Copies Install.exe, Tolvex.Dll, Install.ini and Tolvex.hlp from the build's stage.
+    StagedFolder();
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+    ~StagedFolder();
+
+    // The folder, without a trailing backslash.
+    const std::wstring& Path() const { return path_; }
+    std::wstring FilePath(const std::wstring& name) const { return path_ + L"\\" + name; }
+    void Remove(const std::wstring& name) const;
+    // Writes the bytes as the whole content of the file.
+    void Write(const std::wstring& name, const std::string& bytes) const;
+    bool Exists(const std::wstring& name) const;
+    // The content of a file, empty when it cannot be read.
+    std::string Read(const std::wstring& name) const;
+
+private:
+    std::wstring path_;
+};
+
+// The folder the build stages the program in.
+std::wstring StageDirectory();
+
+}  // namespace tolvex::e2e

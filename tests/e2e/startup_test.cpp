@@ -1,0 +1,123 @@
+// Start-up of the dialog: the list as the registry and the settings file make it, the
+// buttons, and the missing required files.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/dialog_fixture.h"
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+TEST_F(DialogTest, NothingRegisteredChecksAllCommandsForBothTargets) {
+    const DialogDriver dialog = StartDialog();
+    ASSERT_EQ(dialog.ItemCount(), 5);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(dialog.ItemText(index), kStagedCaptions[index]) << index;
+        EXPECT_TRUE(dialog.Checked(index)) << index;
+        EXPECT_EQ(dialog.ItemData(index), 3) << index;
+    }
+    EXPECT_FALSE(dialog.Enabled(comInstall1));
+    EXPECT_TRUE(dialog.Enabled(comInstall0));
+    EXPECT_TRUE(dialog.Enabled(comExit));
+    EXPECT_EQ(dialog.CurrentItem(), -1);
+    EXPECT_EQ(dialog.Text(lblHint), L" ");
+    EXPECT_TRUE(MessageBoxes(process_->Id()).empty());
+}
+
+struct RegisteredCase {
+    const char* name;
+    std::vector<std::pair<Target, int>> keys;
+    std::int32_t expectedData[5];
+    bool expectedChecked[5];
+};
+
+class RegisteredCommandsTest : public DialogTest,
+                               public ::testing::WithParamInterface<RegisteredCase> {};
+
+TEST_P(RegisteredCommandsTest, ListShowsTheInstalledTargets) {
+    for (const auto& [target, command] : GetParam().keys) {
+        RegisterCommand(target, command, L"old", L"old command");
+    }
+    const DialogDriver dialog = StartDialog();
+    ASSERT_EQ(dialog.ItemCount(), 5);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(dialog.Checked(index), GetParam().expectedChecked[index]) << index;
+        EXPECT_EQ(dialog.ItemData(index), GetParam().expectedData[index]) << index;
+    }
+    EXPECT_TRUE(dialog.Enabled(comInstall1));
+    EXPECT_TRUE(dialog.Enabled(comInstall0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RegisteredCommandsTest,
+    ::testing::Values(
+        RegisteredCase{"FolderKeyOfCommand2",
+                       {{Target::Folders, 2}},
+                       {3, 2, 3, 3, 3},
+                       {false, true, false, false, false}},
+        RegisteredCase{"BothKeysOfCommand5",
+                       {{Target::Files, 5}, {Target::Folders, 5}},
+                       {3, 3, 3, 3, 3},
+                       {false, false, false, false, true}},
+        RegisteredCase{"FileKeyOfCommand1AndFolderKeyOfCommand4",
+                       {{Target::Files, 1}, {Target::Folders, 4}},
+                       {1, 3, 3, 2, 3},
+                       {true, false, false, true, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MissingFileCase {
+    const char* name;
+    std::vector<std::wstring> removed;
+    std::wstring named;
+};
+
+class MissingFileTest : public DialogTest, public ::testing::WithParamInterface<MissingFileCase> {};
+
+TEST_P(MissingFileTest, OneStopBoxNamesTheFirstMissingFileAndNoDialogShows) {
+    for (const std::wstring& name : GetParam().removed) folder_.Remove(name);
+    // A key that start-up would find if it probed the registry.
+    RegisterCommand(Target::Files, 1, L"old", L"old command");
+    InstallProcess& process = Start();
+
+    const auto box = WaitForMessageBox(process.Id());
+    ASSERT_TRUE(box.has_value()) << "no message box came up";
+    EXPECT_EQ(box->text, L"次のファイルが存在しません。インストールに必要です\r\n" +
+                             GetParam().named);
+    EXPECT_EQ(box->title, L"Install");
+    EXPECT_EQ(box->icon, BoxIcon::Error);
+    EXPECT_EQ(MessageBoxes(process.Id()).size(), 1u);
+    HWND hidden = process.DialogWindow();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(DialogDriver(hidden, process.Id()).ItemCount(), 0);
+
+    PressOk(box->window);
+    EXPECT_TRUE(process.WaitForExit());
+    EXPECT_TRUE(KeyExists(CommandKey(Target::Files, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
+                         ::testing::Values(MissingFileCase{"Companion", {L"Tolvex.Dll"},
+                                                           L"Tolvex.Dll"},
+                                           MissingFileCase{"Settings", {L"Install.ini"},
+                                                           L"Install.ini"},
+                                           MissingFileCase{"Both",
+                                                           {L"Tolvex.Dll", L"Install.ini"},
+                                                           L"Tolvex.Dll"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {
+    folder_.Write(L"Install.ini",
+                  ToCodePage932(L"[Menu1]\r\nName=x\r\n[Menu2]\r\n[Menu3]\r\nTitle=三番目の項目\r\n"
+                                L"[Menu4]\r\ntitle2=y\r\n"));
+    const DialogDriver dialog = StartDialog();
+    ASSERT_EQ(dialog.ItemCount(), 5);
+    const std::wstring expected[] = {L"", L"", L"三番目の項目", L"", L""};
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(dialog.ItemText(index), expected[index]) << index;
+    }
+}
+
+}  // namespace
+}  // namespace tolvex::e2e

@@ -1,0 +1,218 @@
+// Listing subkeys and values into a list box or one text, on the in-memory registry.
+#include <gtest/gtest.h>
+
+#include "platform/portable/headless_list_box.h"
+#include "registry/value_list.h"
+#include "tests/support/registry_probe.h"
+#include "tests/support/world.h"
+#include "tests/unit/support_mods.h"
+
+namespace tolvex::testing {
+namespace {
+
+using Items = std::vector<std::wstring>;
+using std::string_literals::operator""s;
+
+class ValueListTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
+    void Set(const std::wstring& path, const std::wstring& name, std::uint32_t type,
+             const std::string& bytes) {
+        SetRawValue(world.registry, *world.ansi, HKEY_CURRENT_USER, path, name, type, bytes);
+    }
+    void SetMany(const std::wstring& path, int count) {
+        for (int i = 0; i < count; ++i) Set(path, L"v" + std::to_wstring(1000 + i), REG_SZ, "x");
+    }
+    World world;
+    const Services& services = world.services;
+    RegistryProbe probe{world.registry, *world.ansi};
+    HeadlessListBox list;
+};
+
+TEST_F(ValueListTest, ListSubkeysAddsTheNamesBehindTheItemsThere) {
+    for (const std::wstring name : {L"c", L"表示", L"a"})
+        probe.Create(HKEY_CURRENT_USER, L"K\\" + name);
+    probe.Create(HKEY_CURRENT_USER, L"K\\a\\deeper");
+    probe.Create(HKEY_CURRENT_USER, L"Leaf");
+    list.items = {L"before"};
+
+    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(list.items, (Items{L"before", L"a", L"c", L"表示"}));
+    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Leaf", list), -1);
+    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Missing", list), -1);
+    EXPECT_EQ(list.ItemCount(), 4);
+}
+
+TEST_F(ValueListTest, ListValueNamesListsTheDefaultValueWhereItComes) {
+    Set(L"K", L"first", REG_SZ, "1");
+    Set(L"K", L"", REG_SZ, "d");
+    Set(L"K", L"値", REG_DWORD, "\1\0\0\0"s);
+    probe.Create(HKEY_CURRENT_USER, L"Empty");
+
+    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(list.items, (Items{L"first", L"", L"値"}));
+    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"Empty", list), -1);
+    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"Missing", list), -1);
+    EXPECT_EQ(list.ItemCount(), 3);
+}
+
+TEST_F(ValueListTest, ListingsListNamesOfEveryLength) {
+    const std::wstring ascii(80, L'a');
+    const std::wstring longest(16383, L'名');
+    Set(L"K", ascii, REG_SZ, "1");
+    Set(L"K", longest, REG_SZ, "2");
+    Set(L"K", L"z", REG_SZ, "3");
+    std::wstring names;
+
+    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(list.items, (Items{ascii, longest, L"z"}));
+    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(names, ascii + L'\0' + longest + L'\0' + L"z");
+
+    const std::wstring subkey(255, L'鍵');
+    probe.Create(HKEY_CURRENT_USER, L"Keys\\" + subkey);
+    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Keys", list), 0);
+    EXPECT_EQ(list.items.back(), subkey);
+}
+
+TEST_F(ValueListTest, ListingsYieldAfterEvery50thEntry) {
+    std::vector<int> itemsAtYields;
+    world.toolkit.onYield = [&] { itemsAtYields.push_back(list.ItemCount()); };
+    struct Case {
+        int values;
+        std::vector<int> itemsAtYields;
+    };
+    const std::vector<Case> cases = {{49, {}}, {50, {50}}, {120, {50, 100}}};
+    for (const Case& c : cases) {
+        const std::wstring path = L"Many" + std::to_wstring(c.values);
+        SetMany(path, c.values);
+        for (const auto& listing : {ListValueNames, ListValuesWithData}) {
+            list.items.clear();
+            itemsAtYields.clear();
+            EXPECT_EQ(listing(services, HKEY_CURRENT_USER, path, list), c.values - 1);
+            EXPECT_EQ(itemsAtYields, c.itemsAtYields) << c.values << " values";
+        }
+        std::wstring names;
+        const int yieldsBefore = world.toolkit.yields;
+        EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, path, names), c.values - 1);
+        EXPECT_EQ(world.toolkit.yields - yieldsBefore, static_cast<int>(c.itemsAtYields.size()));
+    }
+    for (int i = 0; i < 100; ++i) {
+        probe.Create(HKEY_CURRENT_USER, L"ManyKeys\\k" + std::to_wstring(i));
+    }
+    list.items.clear();
+    itemsAtYields.clear();
+    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"ManyKeys", list), 99);
+    EXPECT_EQ(itemsAtYields, (std::vector<int>{50, 100}));
+}
+
+TEST_F(ValueListTest, JoinValueNamesJoinsWithNulAndKeepsTheTextForAMissingKey) {
+    Set(L"K", L"a", REG_SZ, "1");
+    Set(L"K", L"", REG_SZ, "2");
+    Set(L"K", L"b", REG_SZ, "3");
+    probe.Create(HKEY_CURRENT_USER, L"Empty");
+    std::wstring names = L"stale";
+
+    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(names, L"a\0\0b"s);
+    names = L"stale";
+    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"Empty", names), -1);
+    EXPECT_EQ(names, L"");
+    names = L"stale";
+    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"Missing", names), -1);
+    EXPECT_EQ(names, L"stale");
+}
+
+TEST_F(ValueListTest, ListValuesWithDataShowsEachTypesData) {
+    const std::string big(5000, '\x5A');
+    Set(L"K", L"bin", REG_BINARY, "\x01\xAB\xFF");
+    Set(L"K", L"nobytes", REG_BINARY, "");
+    Set(L"K", L"big", REG_BINARY, big);
+    Set(L"K", L"sz", REG_SZ, "a\0b\0"s);
+    Set(L"K", L"emptysz", REG_SZ, "\0"s);
+    Set(L"K", L"nodatasz", REG_SZ, "");
+    Set(L"K", L"日本", REG_SZ, "\x93\xFA\x96\x7B\0"s);
+    Set(L"K", L"dw", REG_DWORD, "\x0A\0\0\0"s);
+    Set(L"K", L"neg", REG_DWORD, "\xFF\xFF\xFF\xFF");
+    Set(L"K", L"multi", REG_MULTI_SZ, "a\0b\0\0"s);
+    Set(L"K", L"exp", REG_EXPAND_SZ, "%PATH%\0"s);
+    std::wstring bigHex;
+    for (std::size_t i = 0; i < big.size(); ++i) bigHex += i == 0 ? L"5a" : L" 5a";
+
+    EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, L"K", list), 10);
+
+    EXPECT_EQ(list.items, (Items{
+                              L"(標準) = \"\"",
+                              L"bin = 01 ab ff",
+                              L"nobytes = ",
+                              L"big = " + bigHex,
+                              L"sz = \"a\"",
+                              L"emptysz = \"\"",
+                              L"nodatasz = \"\"",
+                              L"日本 = \"日本\"",
+                              L"dw = 0x0000000a(10)",
+                              L"neg = 0xffffffff(-1)",
+                              L"multi = a\0b\0\0"s,
+                              L"exp = %PATH%\0"s,
+                          }));
+}
+
+TEST_F(ValueListTest, ListValuesWithDataPutsTheDefaultLineOnTopWhenNeeded) {
+    Set(L"OnlyDefault", L"", REG_SZ, "abc\0"s);
+    Set(L"DefaultLater", L"x", REG_SZ, "1\0"s);
+    Set(L"DefaultLater", L"", REG_SZ, "d\0"s);
+    probe.Create(HKEY_CURRENT_USER, L"Empty");
+    struct Case {
+        std::wstring path;
+        Items before;
+        std::int32_t result;
+        Items after;
+    };
+    const std::vector<Case> cases = {
+        {L"Empty", {}, -1, {L"(標準) = \"\""}},
+        {L"OnlyDefault", {}, 0, {L"(標準) = \"abc\""}},
+        {L"DefaultLater", {}, 1, {L"(標準) = \"\"", L"x = \"1\"", L"(標準) = \"d\""}},
+        {L"DefaultLater", {L"old (標準)"}, 1, {L"old (標準)", L"x = \"1\"", L"(標準) = \"d\""}},
+        {L"OnlyDefault", {L"old"}, 0, {L"(標準) = \"\"", L"old", L"(標準) = \"abc\""}},
+        {L"Missing", {}, -1, {}},
+        {L"Missing", {L"old"}, -1, {L"old"}},
+    };
+    for (const Case& c : cases) {
+        list.items = c.before;
+        EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, c.path, list), c.result)
+            << c.path;
+        EXPECT_EQ(list.items, c.after) << c.path;
+    }
+}
+
+TEST_F(ValueListTest, ListValuesWithDataEndsAfterTheLineOfAFailedRead) {
+    Set(L"K", L"a", REG_SZ, "1\0"s);
+    Set(L"K", L"b", REG_SZ, "22\0"s);
+    Set(L"K", L"c", REG_BINARY, "\x01\x02");
+    Set(L"K", L"d", REG_SZ, "4\0"s);
+    struct Case {
+        std::string failing;
+        Items after;
+    };
+    const std::vector<Case> cases = {
+        // The text read fails after the probe: the buffer keeps its spaces.
+        {"b", {L"(標準) = \"\"", L"a = \"1\"", L"b = \"   \""}},
+        {"c", {L"(標準) = \"\"", L"a = \"1\"", L"b = \"22\"", L"c = "}},
+    };
+    for (const Case& c : cases) {
+        int queries = 0;
+        world.registry.SetFaultHook([&](const RegistryCall& call) {
+            const bool dataRead =
+                call.op == RegistryOp::QueryValue && call.name == c.failing && ++queries >= 2;
+            return dataRead ? kErrorInvalidParameter : kErrorSuccess;
+        });
+        list.items.clear();
+        EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, L"K", list),
+                  static_cast<std::int32_t>(c.after.size()) - 2);
+        EXPECT_EQ(list.items, c.after) << c.failing;
+    }
+    world.registry.SetFaultHook({});
+}
+
+}  // namespace
+}  // namespace tolvex::testing
