@@ -11,7 +11,7 @@
 namespace tolvex {
 
 class Fmain final : public FormEvents {
-  public:
+public:
     Fmain(const Services& services, Form& form) : services_(services), form_(form) {}
 
     void OnLoad() override;
@@ -20,7 +20,7 @@ class Fmain final : public FormEvents {
 
     const std::wstring& AppDir() const { return appDir_; }
 
-  private:
+private:
     void ChooseFont();
     bool RequiredFilesPresent();
     // Fills the list from the settings file and the registry; returns the sum of the
@@ -29,8 +29,9 @@ class Fmain final : public FormEvents {
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);
-    // After a walk: none of the keys that should now be absent is still there.
-    bool UnwantedKeysRemoved(bool install);
+    // After a walk: every command key that should be gone is gone, and every one that
+    // should be there holds nothing beside what the walk wrote.
+    bool CommandKeysAsAsked(bool install);
     void ShowDetails();
 
     const Services& services_;

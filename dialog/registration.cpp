@@ -4,6 +4,7 @@
 #include "dialog/fmain.h"
 #include "dialog/target_flags.h"
 #include "registry/key_ops.h"
+#include "registry/value_list.h"
 #include "registry/value_write.h"
 
 namespace tolvex {
@@ -17,6 +18,17 @@ constexpr std::array<TargetFlags, 2> kWalkTargets = {TargetFiles, TargetFolders}
 // The command line of command N: the quoted program path, N and the quoted "%1".
 std::wstring CommandLine(const std::wstring& programPath, int command) {
     return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
+}
+
+// Whether the key holds a subkey other than the one allowed, or a named value. A listing
+// that fails part way shows fewer names, never more.
+bool HoldsMore(const Services& services, const std::wstring& path, const std::wstring& allowed) {
+    std::wstring subkeys;
+    JoinSubkeys(services, HKEY_CLASSES_ROOT, path, subkeys);
+    std::wstring values;
+    JoinValueNames(services, HKEY_CLASSES_ROOT, path, values);
+    return (!subkeys.empty() && subkeys != allowed) ||
+           values.find_first_not_of(L'\0') != std::wstring::npos;
 }
 
 }  // namespace
@@ -42,20 +54,23 @@ void Fmain::ApplyRegistration(int index) {
                              StringToBytes(services_, CommandLine(programPath, command)), REG_SZ);
     }
     if (changed) services_.toolkit.NotifyAssociationsChanged();
-    const bool succeeded = written && UnwantedKeysRemoved(install);
+    const bool succeeded = written && CommandKeysAsAsked(install);
     const std::wstring prefix = install ? L"" : kUninstallPrefix;
     services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
 }
 
-bool Fmain::UnwantedKeysRemoved(bool install) {
+bool Fmain::CommandKeysAsAsked(bool install) {
     CheckList& list = form_.Installs();
     for (const TargetFlags target : kWalkTargets) {
         for (int command = 1; command <= kCommandCount; ++command) {
+            const std::wstring key = CommandKeyPath(target, command);
             const bool wanted =
                 install && list.Checked(command - 1) && HasFlag(list.ItemData(command - 1), target);
-            if (!wanted &&
-                KeyPresent(services_, HKEY_CLASSES_ROOT, CommandKeyPath(target, command))) {
+            if (!wanted) {
+                if (KeyPresent(services_, HKEY_CLASSES_ROOT, key)) return false;
+            } else if (HoldsMore(services_, key, L"command") ||
+                       HoldsMore(services_, key + L"\\command", L"")) {
                 return false;
             }
         }

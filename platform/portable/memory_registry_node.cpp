@@ -1,6 +1,8 @@
 // Subkeys and values of one in-memory registry key.
 #include "platform/portable/memory_registry_node.h"
 
+#include <iterator>
+
 #include "platform/portable/memory_registry_names.h"
 
 namespace tolvex {

@@ -4,18 +4,21 @@
 
 #include <string>
 
-#include <oleauto.h>
 #include <windows.h>
+
+// After <windows.h>, which it builds on.
+#include <oleauto.h>
 
 namespace tolvex {
 namespace {
 
 class Win32NumberParser final : public NumberParser {
-  public:
+public:
     std::optional<std::int32_t> ParseInt32(std::wstring_view text) const override {
-        const std::wstring terminated(text);
+        // Not const: some SDKs declare the text parameter without const.
+        std::wstring terminated(text);
         LONG value = 0;
-        if (FAILED(VarI4FromStr(terminated.c_str(), LOCALE_USER_DEFAULT, 0, &value))) {
+        if (FAILED(VarI4FromStr(terminated.data(), LOCALE_USER_DEFAULT, 0, &value))) {
             return std::nullopt;
         }
         return static_cast<std::int32_t>(value);

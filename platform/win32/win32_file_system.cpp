@@ -2,6 +2,8 @@
 // calls and whole-file reads and writes with CreateFileA, with GetLastError's codes.
 #include "platform/file_system.h"
 
+#include <algorithm>
+
 #include <shlwapi.h>
 #include <windows.h>
 
@@ -9,7 +11,7 @@ namespace tolvex {
 namespace {
 
 class FileHandle {
-  public:
+public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
     ~FileHandle() {
         if (valid()) CloseHandle(handle_);
@@ -19,14 +21,14 @@ class FileHandle {
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return handle_; }
 
-  private:
+private:
     HANDLE handle_;
 };
 
 ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
 
 class Win32FileSystem final : public FileSystem {
-  public:
+public:
     bool PathExists(const std::string& path) const override {
         return PathFileExistsA(path.c_str()) != FALSE;
     }

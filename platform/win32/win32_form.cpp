@@ -15,7 +15,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TolvexForm";
 constexpr wchar_t kOwnerClass[] = L"TolvexFormOwner";
 constexpr int kAppIconId = 1;  // the icon resource of the executable
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kWindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 HICON LoadAppIcon(int size) {

@@ -39,6 +39,7 @@ const CodecCase kRoundTrips[] = {
      "a\x82\xA0"
      "b"},
     {"FullWidthSpace", L"\x3000", "\x81\x40"},
+    {"WindowsOnlySingleBytes", L"\x0080\xF8F0\xF8F1\xF8F2\xF8F3", "\x80\xA0\xFD\xFE\xFF"},
 };
 
 TEST_F(AnsiCodecContract, RoundTripsCodePage932Text) {

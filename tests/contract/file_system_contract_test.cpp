@@ -57,10 +57,11 @@ TEST_F(FileSystemContract, ReadsAttributesOfFilesAndFolders) {
 
 TEST_F(FileSystemContract, WritesAttributesAsGiven) {
     const std::string file = Path("file.txt");
+    // No FILE_ATTRIBUTE_NORMAL: Wine reports the archive bit for every file.
     const std::uint32_t cases[] = {
         FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN,
         FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY,
-        FILE_ATTRIBUTE_NORMAL,
+        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY,
         FILE_ATTRIBUTE_ARCHIVE,
     };
     for (std::uint32_t bits : cases) {
@@ -95,11 +96,10 @@ TEST_F(FileSystemContract, WholeFilesRoundTripTheirBytes) {
 }
 
 TEST_F(FileSystemContract, JapaneseNamesWithBackslashTrailBytes) {
-    std::filesystem::create_directory(folder_.path() / codec_->FromAnsi(kTable));
+    std::filesystem::create_directory(folder_.path() / u8"\u8868");
     const std::string file = Path(std::string(kTable) + "\\" + kSo + ".txt");
     ASSERT_EQ(files_->WriteAll(file, "x"), kErrorSuccess);
-    EXPECT_TRUE(std::filesystem::exists(folder_.path() / codec_->FromAnsi(kTable) /
-                                        codec_->FromAnsi(std::string(kSo) + ".txt")));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / u8"\u8868" / u8"\u30BD.txt"));
     EXPECT_TRUE(files_->PathExists(file));
     EXPECT_TRUE(files_->PathExists(Path(kTable)));
     EXPECT_EQ(files_->ReadAttributes(file), FILE_ATTRIBUTE_ARCHIVE);

@@ -220,6 +220,29 @@ TEST_P(ProfileContract, MissingFolderFailsWritesAndDefaultsReads) {
     EXPECT_EQ(Read("none\\test.ini", "S", "k", "d").Text(), "d");
 }
 
+// Without a codec the stand-in reads only the ASCII characters of a file with a
+// byte-order mark, and refuses to write such a file rather than damage it.
+TEST(PortableProfileWithoutCodec, ReadsAsciiOfUnicodeFilesAndLeavesThemAlone) {
+    const testing::TempFolder folder;
+    const auto codec = MakeSystemAnsiCodec();
+    const auto files = MakeSystemFileSystem(*codec);
+    PortableProfile profile(*files);
+    const std::string content = "\xEF\xBB\xBF[U]\r\nk=\xE3\x81\x82x\r\n";
+    folder.WriteFile(L"u.ini", content);
+    const std::string path = codec->ToAnsi(folder.ModulePath() + L"\\u.ini");
+    char buffer[16];
+    EXPECT_EQ(profile.ReadString("U", "k", "", buffer, sizeof buffer, path), 2u);
+    EXPECT_STREQ(buffer, "?x");
+    EXPECT_FALSE(profile.WriteString("U", "k", "v", path));
+    std::string after;
+    ASSERT_EQ(files->ReadAll(path, after), kErrorSuccess);
+    EXPECT_EQ(after, content);
+    const std::string ansiPath = codec->ToAnsi(folder.ModulePath() + L"\\a.ini");
+    ASSERT_TRUE(profile.WriteString("A", "k", kHiraganaA, ansiPath));
+    EXPECT_EQ(profile.ReadString("A", "k", "", buffer, sizeof buffer, ansiPath), 2u);
+    EXPECT_STREQ(buffer, kHiraganaA);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Portable, ProfileContract,

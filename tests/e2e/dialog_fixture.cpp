@@ -4,12 +4,21 @@
 
 namespace tolvex::e2e {
 
-std::string ToCodePage932(const std::wstring& text) {
+namespace {
+
+std::string Encode(UINT codePage, const std::wstring& text) {
     const int length = static_cast<int>(text.size());
-    const int size = WideCharToMultiByte(932, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(codePage, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(932, 0, text.c_str(), length, bytes.data(), size, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.c_str(), length, bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
+
+}  // namespace
+
+std::string ToCodePage932(const std::wstring& text) { return Encode(932, text); }
+
+std::string ToUtf8(const std::wstring& text) { return Encode(CP_UTF8, text); }
 
 }  // namespace tolvex::e2e

@@ -12,6 +12,7 @@
 #include "tests/e2e/driver/install_process.h"
 #include "tests/e2e/driver/message_box.h"
 #include "tests/e2e/driver/staged_folder.h"
+#include "tests/e2e/driver/wait.h"
 
 namespace tolvex::e2e {
 
@@ -40,6 +41,7 @@ protected:
 
 // The text in code page 932, as the settings file holds it.
 std::string ToCodePage932(const std::wstring& text);
+std::string ToUtf8(const std::wstring& text);
 
 // The captions of the staged settings file.
 inline const std::wstring kStagedCaptions[] = {

@@ -13,7 +13,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ValueReadTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), handlesLeftOpen); }
+    void TearDown() override {
+        if (checkHandles) {
+            EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+        }
+    }
     void Set(const std::wstring& path, const std::wstring& name, std::uint32_t type,
              const std::string& bytes) {
         SetRawValue(world.registry, *world.ansi, HKEY_CURRENT_USER, path, name, type, bytes);

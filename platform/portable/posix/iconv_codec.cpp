@@ -2,6 +2,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/ansi_codec.h"
@@ -12,6 +14,35 @@ namespace {
 // What Windows puts for a character or a byte sequence that the other side cannot hold.
 constexpr char kDefaultAnsiChar = '?';
 constexpr wchar_t kDefaultWideChar = 0x30FB;
+
+// Single bytes that Windows' code page 932 maps and iconv's does not.
+struct ByteMapping {
+    unsigned char byte;
+    wchar_t character;
+};
+constexpr ByteMapping kWindowsOnlyBytes[] = {
+    {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+
+const ByteMapping* FindByte(unsigned char byte) {
+    for (const ByteMapping& mapping : kWindowsOnlyBytes) {
+        if (mapping.byte == byte) return &mapping;
+    }
+    return nullptr;
+}
+
+const ByteMapping* FindCharacter(wchar_t character) {
+    for (const ByteMapping& mapping : kWindowsOnlyBytes) {
+        if (mapping.character == character) return &mapping;
+    }
+    return nullptr;
+}
+
+// Windows converts UTF-16, where a character beyond U+FFFF takes two units, each of which
+// becomes a default character.
+std::string DefaultCharsFor(wchar_t character) {
+    const bool beyondBmp = static_cast<std::uint32_t>(character) > 0xFFFF;
+    return std::string(beyondBmp ? 2 : 1, kDefaultAnsiChar);
+}
 
 class IconvHandle {
 public:
@@ -53,7 +84,11 @@ public:
         const char* in = reinterpret_cast<const char*>(text.data());
         std::size_t left = text.size() * sizeof(wchar_t);
         while (!toAnsi_.Convert(in, left, out)) {
-            out += kDefaultAnsiChar;
+            wchar_t character;
+            std::memcpy(&character, in, sizeof character);
+            const ByteMapping* mapping = FindCharacter(character);
+            out += mapping ? std::string(1, static_cast<char>(mapping->byte))
+                           : DefaultCharsFor(character);
             in += sizeof(wchar_t);
             left -= sizeof(wchar_t);
         }
@@ -65,7 +100,8 @@ public:
         const char* in = bytes.data();
         std::size_t left = bytes.size();
         while (!fromAnsi_.Convert(in, left, out)) {
-            const wchar_t fallback = kDefaultWideChar;
+            const ByteMapping* mapping = FindByte(static_cast<unsigned char>(*in));
+            const wchar_t fallback = mapping ? mapping->character : kDefaultWideChar;
             out.append(reinterpret_cast<const char*>(&fallback), sizeof fallback);
             // A lead byte with a trail byte that makes no character counts as one
             // character, like a lone byte.

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <string>
 
 #include "platform/ansi_codec.h"
@@ -32,19 +33,6 @@ constexpr ErrorCode kErrorWriteProtect = 19;
 constexpr ErrorCode kErrorGenFailure = 31;
 constexpr ErrorCode kErrorDiskFull = 112;
 constexpr ErrorCode kErrorFilenameTooLong = 206;
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-        return;
-    }
-    const int trail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    const unsigned char marks[] = {0, 0xC0, 0xE0, 0xF0};
-    out += static_cast<char>(marks[trail] | (code >> (6 * trail)));
-    for (int i = trail - 1; i >= 0; --i) {
-        out += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
-    }
-}
 
 std::string ParentOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -84,7 +72,7 @@ ErrorCode OpenError(int error, const std::string& path) {
 }
 
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
@@ -93,7 +81,7 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
-  private:
+private:
     int fd_;
 };
 
@@ -108,7 +96,7 @@ std::optional<std::uint32_t> StoredBits(const std::string& path) {
 }
 
 class PosixFileSystem final : public FileSystem {
-  public:
+public:
     explicit PosixFileSystem(const AnsiCodec& codec) : codec_(codec) {}
 
     bool PathExists(const std::string& path) const override {
@@ -168,13 +156,14 @@ class PosixFileSystem final : public FileSystem {
         return kErrorSuccess;
     }
 
-  private:
+private:
+    // UTF-32 text converts to a path's UTF-8 whatever the process's locale.
     std::string NativePath(const std::string& path) const {
-        std::string out;
+        std::u32string text;
         for (wchar_t c : codec_.FromAnsi(path)) {
-            AppendUtf8(out, c == L'\\' ? U'/' : static_cast<char32_t>(c));
+            text += c == L'\\' ? U'/' : static_cast<char32_t>(c);
         }
-        return out;
+        return std::filesystem::path(text).string();
     }
 
     // A file's READONLY bit is the lack of write permission.

@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/growth/growth_reporter.h"
-#include "bench/growth/memory_world.h"
+#include "benchmarks/growth/growth_reporter.h"
+#include "benchmarks/growth/memory_world.h"
 #include "platform/portable/headless_list_box.h"
 #include "registry/key_ops.h"
 #include "registry/value_list.h"

@@ -1,4 +1,4 @@
-#include "bench/growth/growth_reporter.h"
+#include "benchmarks/growth/growth_reporter.h"
 
 #include <cstdio>
 #include <iostream>

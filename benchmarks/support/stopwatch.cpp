@@ -1,4 +1,4 @@
-#include "bench/support/stopwatch.h"
+#include "benchmarks/support/stopwatch.h"
 
 #include <windows.h>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/samples.h"
-#include "bench/support/stopwatch.h"
+#include "benchmarks/support/samples.h"
+#include "benchmarks/support/stopwatch.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "bench/registry/bench_keys.h"
+#include "benchmarks/registry/bench_keys.h"
 
 #include <cstdio>
 

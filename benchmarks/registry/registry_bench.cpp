@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/registry/bench_keys.h"
-#include "bench/registry/win32_world.h"
-#include "bench/support/samples.h"
-#include "bench/support/stopwatch.h"
+#include "benchmarks/registry/bench_keys.h"
+#include "benchmarks/registry/win32_world.h"
+#include "benchmarks/support/samples.h"
+#include "benchmarks/support/stopwatch.h"
 #include "platform/portable/headless_list_box.h"
 #include "registry/key_ops.h"
 #include "registry/value_list.h"

@@ -1,0 +1,64 @@
+// The details button: the pop-up menu sets the targets of the current command, and
+// installing writes only those.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/dialog_fixture.h"
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+struct DetailsCase {
+    const char* name;
+    std::vector<Target> registered;  // the keys of command 3 before the start
+    std::optional<ControlId> chosen;
+    std::int32_t dataAfter;
+    bool checkedAfter;
+};
+
+class DetailsMenuTest : public DialogTest, public ::testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(DetailsMenuTest, ChoiceTogglesTheTargetOfTheCurrentItem) {
+    for (Target target : GetParam().registered) RegisterCommand(target, 3, L"old", L"old");
+    const DialogDriver dialog = StartDialog();
+    dialog.SetCurrentItem(2);
+    const bool othersChecked = dialog.Checked(0);
+
+    ASSERT_TRUE(dialog.ChooseFromDetailsMenu(GetParam().chosen)) << "no pop-up menu came up";
+    EXPECT_EQ(dialog.ItemData(2), GetParam().dataAfter);
+    EXPECT_EQ(dialog.Checked(2), GetParam().checkedAfter);
+    EXPECT_EQ(dialog.Checked(0), othersChecked);
+    EXPECT_EQ(dialog.Enabled(comInstall0), othersChecked || GetParam().checkedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DetailsMenuTest,
+    ::testing::Values(
+        DetailsCase{"FilesOnlyThenFiles", {Target::Files}, m_File, 3, false},
+        DetailsCase{"FilesOnlyThenFolders", {Target::Files}, m_Fol, 3, true},
+        DetailsCase{"FoldersOnlyThenFolders", {Target::Folders}, m_Fol, 3, false},
+        DetailsCase{"BothThenFiles", {Target::Files, Target::Folders}, m_File, 2, true},
+        DetailsCase{"BothThenFolders", {Target::Files, Target::Folders}, m_Fol, 1, true},
+        DetailsCase{"UncheckedThenFiles", {}, m_File, 2, true},
+        DetailsCase{"Dismissed", {Target::Folders}, std::nullopt, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, InstallWritesOnlyTheTargetsChosenInTheMenu) {
+    RegisterCommand(Target::Files, 1, L"old", L"old");
+    RegisterCommand(Target::Folders, 1, L"old", L"old");
+    const DialogDriver dialog = StartDialog();
+    dialog.SetCurrentItem(0);
+    ASSERT_TRUE(dialog.ChooseFromDetailsMenu(m_File));
+    ASSERT_EQ(dialog.ItemData(0), 2);
+
+    dialog.Click(comInstall0);
+    const auto box = WaitForMessageBox(process_->Id());
+    ASSERT_TRUE(box.has_value());
+    PressOk(box->window);
+    EXPECT_FALSE(KeyExists(CommandKey(Target::Files, 1)));
+    EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 1)), kStagedCaptions[0]);
+}
+
+}  // namespace
+}  // namespace tolvex::e2e

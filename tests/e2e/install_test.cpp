@@ -1,0 +1,97 @@
+// Installing and uninstalling from the dialog: the command keys written to the
+// registry, the boxes that report it, and the companion started by a command line.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/dialog_fixture.h"
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
+
+// Clicks the button and expects one information box with the text; presses its OK.
+void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
+                      const std::wstring& text) {
+    dialog.Click(button);
+    const auto box = WaitForMessageBox(processId);
+    ASSERT_TRUE(box.has_value()) << "no message box came up";
+    EXPECT_EQ(box->text, text);
+    EXPECT_EQ(box->title, L"Install");
+    EXPECT_EQ(box->icon, BoxIcon::Information);
+    PressOk(box->window);
+    EXPECT_TRUE(WaitFor([&] { return MessageBoxes(processId).empty(); }));
+    dialog.Sync();
+}
+
+std::wstring CommandLineOf(const std::wstring& folder, int command) {
+    return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
+}
+
+TEST_F(DialogTest, InstallWritesBothKeysOfEveryCheckedCommand) {
+    const DialogDriver dialog = StartDialog();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    for (int command = 1; command <= 5; ++command) {
+        for (Target target : {Target::Files, Target::Folders}) {
+            const std::wstring key = CommandKey(target, command);
+            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << command;
+            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(folder_.Path(), command))
+                << command;
+        }
+    }
+    for (int index = 0; index < 5; ++index) EXPECT_TRUE(dialog.Checked(index)) << index;
+    EXPECT_FALSE(dialog.Enabled(comInstall1));
+}
+
+TEST_F(DialogTest, InstallRemovesTheKeysOfUncheckedCommands) {
+    RegisterCommand(Target::Files, 2, L"old", L"old command");
+    RegisterCommand(Target::Folders, 4, L"old", L"old command");
+    const DialogDriver dialog = StartDialog();
+    dialog.SetChecked(3, false);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+
+    EXPECT_EQ(DefaultValue(CommandKey(Target::Files, 2)), kStagedCaptions[1]);
+    EXPECT_FALSE(KeyExists(CommandKey(Target::Folders, 2)));
+    EXPECT_FALSE(KeyExists(CommandKey(Target::Folders, 4)));
+    EXPECT_FALSE(KeyExists(CommandKey(Target::Files, 1)));
+}
+
+TEST_F(DialogTest, UninstallRemovesAllKeysAndKeepsTheCheckMarks) {
+    RegisterCommand(Target::Files, 1, L"old", L"old command");
+    RegisterCommand(Target::Folders, 3, L"old", L"old command");
+    RegisterCommand(Target::Files, 5, L"old", L"old command");
+    const DialogDriver dialog = StartDialog();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+
+    for (int command = 1; command <= 5; ++command) {
+        EXPECT_FALSE(KeyExists(CommandKey(Target::Files, command))) << command;
+        EXPECT_FALSE(KeyExists(CommandKey(Target::Folders, command))) << command;
+    }
+    EXPECT_TRUE(dialog.Checked(0));
+    EXPECT_TRUE(dialog.Checked(2));
+    EXPECT_TRUE(dialog.Checked(4));
+    EXPECT_TRUE(dialog.Enabled(comInstall1));
+}
+
+TEST_F(DialogTest, RegisteredCommandLineStartsTheCompanionWithItsTwoArguments) {
+    const DialogDriver dialog = StartDialog();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    std::wstring commandLine = *DefaultValue(CommandKey(Target::Files, 4) + L"\\command");
+    const std::wstring clicked = L"C:\\某フォルダ\\a file.txt";
+    commandLine.replace(commandLine.find(L"%1"), 2, clicked);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &started))
+        << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    EXPECT_EQ(folder_.Read(L"Tolvex.args"), "4\n" + ToUtf8(clicked) + "\n");
+}
+
+}  // namespace
+}  // namespace tolvex::e2e

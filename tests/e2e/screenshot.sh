@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts a staged Install.exe under Wine on the current X display, waits for its
+# dialog, saves a picture of it as a PNG file and closes the dialog again.
+# Usage: screenshot.sh STAGE_FOLDER OUTPUT_PNG
+set -euo pipefail
+stage=$1
+output=$2
+source "$(dirname "$0")/../../scripts/wine-env.sh"
+tolvex_wine_prefix
+[ -n "${DISPLAY:-}" ] || { echo "screenshot: no X display" >&2; exit 1; }
+
+# Without a window manager Wine draws the caption and border itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+
+wine "$stage/Install.exe" >/dev/null 2>&1 &
+program=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Tolvex \[ Install \]' | head -n 1)
+if [ -z "$window" ]; then
+    echo "screenshot: the dialog did not come up" >&2
+    kill "$program" 2>/dev/null || true
+    exit 1
+fi
+sleep 2  # until it has painted
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+echo "$output"
+
+# Alt+F4 reaches the focused dialog through the X server's test extension.
+xdotool windowfocus --sync "$window" key alt+F4
+for _ in $(seq 50); do
+    kill -0 "$program" 2>/dev/null || exit 0
+    sleep 0.1
+done
+echo "screenshot: the dialog did not close; stopping Wine" >&2
+tolvex_stop_wine
+exit 1
