@@ -11,13 +11,13 @@ namespace tolvex {
 // A file that could not be opened, read or written, with the platform's error code and
 // the path as the caller gave it.
 class FileError : public std::runtime_error {
-  public:
+public:
     FileError(ErrorCode code, const std::wstring& path);
 
     ErrorCode code() const { return code_; }
     const std::wstring& path() const { return path_; }
 
-  private:
+private:
     ErrorCode code_;
     std::wstring path_;
 };

@@ -6,7 +6,7 @@
 namespace tolvex {
 
 class ListBox {
-  public:
+public:
     virtual ~ListBox() = default;
 
     // Appends the text as the last item.

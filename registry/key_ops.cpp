@@ -1,21 +1,9 @@
 #include "registry/key_ops.h"
 
-#include <algorithm>
-
 #include "registry/open_key.h"
-#include "registry/registry_limits.h"
+#include "registry/value_query.h"
 
 namespace tolvex {
-namespace {
-
-// The name the platform wrote into a buffer, up to its NUL.
-std::wstring NameFromBuffer(const AnsiCodec& ansi, const std::string& buffer) {
-    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    return ansi.FromAnsi(
-        std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())));
-}
-
-}  // namespace
 
 bool KeyExists(const Services& services, RootKey root, const std::wstring& path) {
     return OpenKey(services, root, path).ok();
@@ -44,20 +32,14 @@ std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstr
     subkeys.clear();
     OpenKey key(services, root, path);
     if (!key.ok()) return -1;
-    std::string buffer;
-    std::int64_t count = 0;
-    for (;;) {
-        buffer.assign(kKeyNameBufferBytes, ' ');
-        if (services.registry.EnumKey(key.handle(), static_cast<std::uint32_t>(count),
-                                      buffer.data(), kKeyNameBufferBytes) != kErrorSuccess) {
-            break;
-        }
-        subkeys += NameFromBuffer(services.ansi, buffer);
-        subkeys += L'\0';
-        if (++count % kYieldInterval == 0) services.toolkit.ProcessMessages();
-    }
-    if (!subkeys.empty() && subkeys.back() == L'\0') subkeys.pop_back();
-    return static_cast<std::int32_t>(count - 1);
+    const std::int64_t count =
+        ForEachSubkeyName(services, key.handle(), [&](const std::string& name) {
+            subkeys += services.ansi.FromAnsi(name);
+            subkeys += L'\0';
+            return true;
+        });
+    if (!subkeys.empty()) subkeys.pop_back();
+    return ListingResult(count);
 }
 
 bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& path) {

@@ -9,7 +9,7 @@
 namespace tolvex {
 
 class HeadlessListBox final : public ListBox {
-  public:
+public:
     void AddItem(const std::wstring& text) override;
     // An index outside 0 to the item count appends the text.
     void InsertItem(const std::wstring& text, int index) override;

@@ -332,6 +332,9 @@ std::vector<std::uint8_t> MemoryRegistry::StoredData(std::uint32_t type, const s
                                                      std::uint32_t dataSize) const {
     if (dataSize == 0) return {};
     if (!IsStringType(type)) return {data, data + dataSize};
+    // Like RegSetValueExA, look at the byte after a string that does not end in NUL: a NUL
+    // there is stored too. The caller keeps that byte readable, as Windows requires.
+    if (data[dataSize - 1] != 0 && data[dataSize] == 0) ++dataSize;
     const std::string ansi = codec_.ToAnsi(
         codec_.FromAnsi({reinterpret_cast<const char*>(data), static_cast<std::size_t>(dataSize)}));
     return {ansi.begin(), ansi.end()};

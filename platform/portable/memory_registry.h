@@ -48,7 +48,7 @@ struct RegistryCall {
 };
 
 class MemoryRegistry final : public Registry {
-  public:
+public:
     // A hook result other than kErrorSuccess fails the call with that code.
     using FaultHook = std::function<ErrorCode(const RegistryCall&)>;
 
@@ -93,7 +93,7 @@ class MemoryRegistry final : public Registry {
     // them then give kErrorKeyDeleted.
     void DropVolatileKeys();
 
-  private:
+private:
     struct OpenKey {
         std::shared_ptr<RegistryNode> node;
         std::uint32_t access;

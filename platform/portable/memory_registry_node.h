@@ -44,7 +44,7 @@ struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
     const RegistryNode* ChildAt(std::size_t index) const;
     const RegistryValue* ValueAt(std::size_t index) const;
 
-  private:
+private:
     mutable std::vector<const RegistryNode*> childIndex_;
     mutable bool childIndexValid_ = false;
     mutable std::vector<const RegistryValue*> valueIndex_;

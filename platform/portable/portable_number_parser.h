@@ -11,7 +11,7 @@ namespace tolvex {
 // fractions, exponents or hexadecimal forms. Values outside -2147483648 to 2147483647
 // give no value.
 class PortableNumberParser final : public NumberParser {
-  public:
+public:
     std::optional<std::int32_t> ParseInt32(std::wstring_view text) const override;
 };
 

@@ -32,7 +32,7 @@ struct Section {
 // Lines end at CR, LF or any run of them; blank lines are skipped. The lines before the
 // first header form a section with the empty name.
 class Document {
-  public:
+public:
     explicit Document(std::string_view text);
 
     // The first section of that name, or null.
@@ -40,7 +40,7 @@ class Document {
     // The first entry of that name in the section, or null.
     static const Entry* FindEntry(const Section& section, std::string_view name);
 
-  private:
+private:
     // Adds one line; afterLine is the position behind its own line end.
     void AddLine(std::string_view raw, std::size_t afterLine);
 

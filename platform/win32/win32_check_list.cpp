@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace tolvex {
@@ -54,9 +55,8 @@ std::wstring Win32CheckList::ItemText(int index) const {
         item.iSubItem = 0;
         item.pszText = text.data();
         item.cchTextMax = static_cast<int>(text.size());
-        const auto length = static_cast<std::size_t>(
-            SendMessageW(list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
-                         reinterpret_cast<LPARAM>(&item)));
+        const auto length = static_cast<std::size_t>(SendMessageW(
+            list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)));
         if (length + 1 < text.size()) {
             text.resize(length);
             return text;
@@ -92,15 +92,14 @@ void Win32CheckList::SetItemData(int index, std::int32_t data) {
     ListView_SetItem(list_, &item);
 }
 
-int Win32CheckList::CurrentIndex() const {
-    return ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-}
+int Win32CheckList::CurrentIndex() const { return ListView_GetNextItem(list_, -1, LVNI_SELECTED); }
 
 void Win32CheckList::OnItemChanged(const NMLISTVIEW& change) {
     if ((change.uChanged & LVIF_STATE) == 0) return;
     const UINT oldImage = StateImage(change.uOldState);
     const UINT newImage = StateImage(change.uNewState);
-    const bool checkChanged = oldImage != 0 && (oldImage == kCheckedImage) != (newImage == kCheckedImage);
+    const bool checkChanged =
+        oldImage != 0 && (oldImage == kCheckedImage) != (newImage == kCheckedImage);
     const bool selectionChanged = ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) != 0;
     if (checkChanged || selectionChanged) changed_();
 }

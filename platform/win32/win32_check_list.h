@@ -9,6 +9,7 @@
 #include "platform/form.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace tolvex {

@@ -4,8 +4,9 @@
 
 #include "platform/win32/win32_controls_ids.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace tolvex {
 namespace {
@@ -78,8 +79,8 @@ HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& 
                               ? WS_TABSTOP
                               : 0;
     HWND window = CreateWindowExW(
-        kind.exStyle, kind.className, control.caption.c_str(), kind.style | tabStop,
-        pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, parent,
+        kind.exStyle, kind.className, control.caption.c_str(), kind.style | tabStop, pixels.left,
+        pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlWindowId(control.id))),
         GetModuleHandleW(nullptr), nullptr);
     if (window != nullptr && control.helpTopic != 0) {

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_controls_ids.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace tolvex {
@@ -103,7 +104,13 @@ int Win32Form::Run(FormEvents& events) {
     CreateControls();
     CreateMenu();
     events.OnLoad();
-    if (closed_) return 0;
+    if (closed_) {
+        // The quit message of the window closed in the load event is not left behind
+        // for a later message loop of this thread.
+        MSG quit{};
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        return 0;
+    }
     ShowWindow(window_.Get(), SW_SHOWNORMAL);
     UpdateWindow(window_.Get());
     if (HWND first = WindowOf(ControlId::lstInstalls)) SetFocus(first);
@@ -176,7 +183,8 @@ void Win32Form::CreateControls() {
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         if (control->layout.kind == ControlKind::CheckList && !list_) {
-            list_ = std::make_unique<Win32CheckList>(control->window, [this] { RaiseListChanged(); });
+            list_ =
+                std::make_unique<Win32CheckList>(control->window, [this] { RaiseListChanged(); });
         }
     }
 }
@@ -185,7 +193,8 @@ void Win32Form::CreateMenu() {
     menu_.Reset(CreatePopupMenu());
     for (const auto& control : controls_) {
         if (control->layout.kind != ControlKind::MenuEntry) continue;
-        AppendMenuW(menu_.Get(), MF_STRING, static_cast<UINT_PTR>(ControlWindowId(control->layout.id)),
+        AppendMenuW(menu_.Get(), MF_STRING,
+                    static_cast<UINT_PTR>(ControlWindowId(control->layout.id)),
                     control->layout.caption.c_str());
     }
 }
@@ -218,7 +227,8 @@ void Win32Form::SizeToText(Control& control) {
 
 LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* form =
+            static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->window_.Reset(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
@@ -327,7 +337,8 @@ void Win32Form::SetEnabled(ControlId control, bool enabled) {
 bool Win32Form::Enabled(ControlId control) const {
     if (HWND window = WindowOf(control)) return IsWindowEnabled(window) != FALSE;
     if (!menu_) return false;
-    const UINT state = GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(control)), MF_BYCOMMAND);
+    const UINT state =
+        GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(control)), MF_BYCOMMAND);
     return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
 }
 
@@ -365,7 +376,8 @@ void Win32Form::SetMenuChecked(ControlId entry, bool checked) {
 
 bool Win32Form::MenuChecked(ControlId entry) const {
     if (!menu_) return false;
-    const UINT state = GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)), MF_BYCOMMAND);
+    const UINT state =
+        GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)), MF_BYCOMMAND);
     return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 

@@ -127,19 +127,17 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 std::optional<std::wstring> RunInputBox(HWND owner, const InputBoxContent& request) {
-    DialogTemplate dialog(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION |
-                              WS_SYSMENU,
-                          240, 90, L"MS UI Gothic", 9);
+    DialogTemplate dialog(
+        DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 240, 90,
+        L"MS UI Gothic", 9);
     dialog.Add(kStaticClass, kPromptId, SS_LEFT | SS_NOPREFIX, 7, 7, 170, 50, L"");
     dialog.Add(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 184, 7, 50, 14, L"OK");
-    dialog.Add(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 184, 25, 50, 14,
-               L"キャンセル");
+    dialog.Add(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 184, 25, 50, 14, L"キャンセル");
     if (!request.helpFile.empty()) {
         dialog.Add(kButtonClass, IDHELP, BS_PUSHBUTTON | WS_TABSTOP, 184, 43, 50, 14,
                    L"ヘルプ(&H)");
     }
-    dialog.Add(kEditClass, kAnswerId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 66, 227, 14,
-               L"");
+    dialog.Add(kEditClass, kAnswerId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 66, 227, 14, L"");
     InputBoxState state{request, std::nullopt};
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), owner, InputBoxProc,
                             reinterpret_cast<LPARAM>(&state));

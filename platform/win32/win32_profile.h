@@ -9,7 +9,7 @@
 namespace tolvex {
 
 class Win32Profile final : public Profile {
-  public:
+public:
     std::uint32_t ReadString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::uint32_t size,
                              const std::string& file) override;

@@ -5,6 +5,7 @@
 #include "platform/win32/win32_input_box.h"
 
 #include <windows.h>
+
 #include <shlobj.h>
 
 namespace tolvex {

@@ -41,8 +41,8 @@ ProfileRead ProfileContract::Read(const std::string& file, const std::string& se
 
 namespace {
 
-// Code page 932 texts: メニュー, タイトル, パスをコピー, あ, ア and ヂ (whose trail bytes
-// are the letters 'A' and 'a').
+// Code page 932 texts: メニュー, タイトル, パスをコピー, あ; in the cases ア and ヂ, whose
+// trail bytes are the letters 'A' and 'a', and ゾ, whose trail byte is ']'.
 constexpr const char* kMenu = "\x83\x81\x83\x6A\x83\x85\x81\x5B";
 constexpr const char* kTitle = "\x83\x5E\x83\x43\x83\x67\x83\x8B";
 constexpr const char* kCopyPath = "\x83\x70\x83\x58\x82\xF0\x83\x52\x83\x73\x81\x5B";
@@ -100,6 +100,7 @@ const ReadCase kReadCases[] = {
      "\x82\xA0y"},
     {"Japanese", Japanese(), kMenu, kTitle, "", kCopyPath},
     {"TrailByteNotFolded", "[\x83\x41]\r\nk=v\r\n", "\x83\x61", "k", "d", "d"},
+    {"TrailByteIsNoBracket", "[\x83\x5D\r\nk=w\r\n", "\x83", "k", "d", "d"},
     {"FullWidthNotFolded", "[\x82\x60]\r\nk=v\r\n", "\x82\x81", "k", "d", "d"},
     {"JapaneseDefault", "", "S", "k", kHiraganaA, kHiraganaA},
 };
@@ -212,6 +213,15 @@ TEST_P(ProfileContract, WriteKeepsAUnicodeFileUnicode) {
     EXPECT_EQ(ReadFile("test.ini").substr(0, 2), "\xFF\xFE");
     EXPECT_EQ(Read("test.ini", "S", "k").Text(), kHiraganaA);
     EXPECT_EQ(Read("test.ini", "S", "j").Text(), kCopyPath);
+}
+
+TEST_P(ProfileContract, WritesAHiddenFile) {
+    WriteFile("test.ini", "[S]\r\nk=old\r\n");
+    const std::string path = Path("test.ini");
+    ASSERT_TRUE(files_->WriteAttributes(path, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_TRUE(profile_->WriteString("S", "k", "new", path));
+    EXPECT_EQ(Read("test.ini", "S", "k").Text(), "new");
+    EXPECT_EQ(files_->ReadAttributes(path), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN);
 }
 
 TEST_P(ProfileContract, MissingFolderFailsWritesAndDefaultsReads) {

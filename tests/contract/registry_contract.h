@@ -25,8 +25,6 @@ struct RegistryBehaviour {
     // Wine sorts subkeys by their lower-case form, Windows (and the store) by their
     // upper-case form: "_" (0x5F) falls between "Z" and "a".
     bool keysSortedByLowerCase = false;
-    // RegSetValueExA counts a string's NUL when it follows the given bytes in memory.
-    bool countsNulAfterStringData = false;
 };
 
 // A registry to test and the means to lock a key of it.

@@ -25,7 +25,11 @@ Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 std::string UniqueName() {
     std::random_device random;
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return "T" + std::to_string(random()) + "_" + std::to_string(ticks);
+    std::string name = "T";
+    name += std::to_string(random());
+    name += "_";
+    name += std::to_string(ticks);
+    return name;
 }
 
 // Removes root\path and everything below it, children first.
@@ -180,11 +184,12 @@ TEST_P(RegistryContract, RootsOpenAndUnknownRootsAreInvalidHandles) {
 TEST_P(RegistryContract, PathsSplitAtBackslashCharactersOnly) {
     ScopedKey key(reg());
     // A leading backslash is a bad path name (161), for opening and creating alike.
-    EXPECT_EQ(reg().OpenKeyEx(kUser, "\\" + scratch_, KEY_READ, key.out()), kErrorBadPathname);
+    const std::string backslash = "\\";
+    EXPECT_EQ(reg().OpenKeyEx(kUser, backslash + scratch_, KEY_READ, key.out()), kErrorBadPathname);
     std::uint32_t disposition = 0;
-    EXPECT_EQ(
-        reg().CreateKeyEx(kUser, "\\" + Sub("x"), "", 0, KEY_ALL_ACCESS, key.out(), disposition),
-        kErrorBadPathname);
+    EXPECT_EQ(reg().CreateKeyEx(kUser, backslash + Sub("x"), "", 0, KEY_ALL_ACCESS, key.out(),
+                                disposition),
+              kErrorBadPathname);
     EXPECT_EQ(reg().OpenKeyEx(kUser, "\\", KEY_READ, key.out()), kErrorBadPathname);
 
     // Doubled and trailing backslashes separate names like a single one.
@@ -557,7 +562,7 @@ TEST_P(RegistryContract, StringsWithoutNulAreStoredAsGiven) {
 
 // RegSetValueExA looks at the byte after the data of a string: when it is NUL and the
 // last given byte is not, the NUL is stored too ("abc" passed with size 3 becomes four
-// bytes). The store cannot look past the bytes it is given, so it keeps three.
+// bytes), and a byte other than NUL there is not stored.
 TEST_P(RegistryContract, StringFollowedByNulInMemory) {
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
@@ -567,7 +572,13 @@ TEST_P(RegistryContract, StringFollowedByNulInMemory) {
         kErrorSuccess);
     std::uint32_t size = 0;
     EXPECT_EQ(reg().QueryValueEx(key.get(), "s", nullptr, nullptr, &size), kErrorSuccess);
-    EXPECT_EQ(size, behaviour().countsNulAfterStringData ? 4u : 3u);
+    EXPECT_EQ(size, 4u);
+    const char unterminated[] = "abcx";
+    ASSERT_EQ(reg().SetValueEx(key.get(), "u", REG_SZ,
+                               reinterpret_cast<const std::uint8_t*>(unterminated), 3),
+              kErrorSuccess);
+    EXPECT_EQ(reg().QueryValueEx(key.get(), "u", nullptr, nullptr, &size), kErrorSuccess);
+    EXPECT_EQ(size, 3u);
 }
 
 TEST_P(RegistryContract, EnumValueNameBufferRules) {

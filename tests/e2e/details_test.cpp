@@ -11,16 +11,20 @@ using enum ControlId;
 
 struct DetailsCase {
     const char* name;
-    std::vector<Target> registered;  // the keys of command 3 before the start
+    std::vector<std::pair<Target, int>> registered;  // the command keys before the start
     std::optional<ControlId> chosen;
     std::int32_t dataAfter;
     bool checkedAfter;
 };
 
+void PrintTo(const DetailsCase& value, std::ostream* out) { *out << value.name; }
+
 class DetailsMenuTest : public DialogTest, public ::testing::WithParamInterface<DetailsCase> {};
 
 TEST_P(DetailsMenuTest, ChoiceTogglesTheTargetOfTheCurrentItem) {
-    for (Target target : GetParam().registered) RegisterCommand(target, 3, L"old", L"old");
+    for (const auto& [target, command] : GetParam().registered) {
+        RegisterCommand(target, command, L"old", L"old");
+    }
     const DialogDriver dialog = StartDialog();
     dialog.SetCurrentItem(2);
     const bool othersChecked = dialog.Checked(0);
@@ -35,13 +39,14 @@ TEST_P(DetailsMenuTest, ChoiceTogglesTheTargetOfTheCurrentItem) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, DetailsMenuTest,
     ::testing::Values(
-        DetailsCase{"FilesOnlyThenFiles", {Target::Files}, m_File, 3, false},
-        DetailsCase{"FilesOnlyThenFolders", {Target::Files}, m_Fol, 3, true},
-        DetailsCase{"FoldersOnlyThenFolders", {Target::Folders}, m_Fol, 3, false},
-        DetailsCase{"BothThenFiles", {Target::Files, Target::Folders}, m_File, 2, true},
-        DetailsCase{"BothThenFolders", {Target::Files, Target::Folders}, m_Fol, 1, true},
-        DetailsCase{"UncheckedThenFiles", {}, m_File, 2, true},
-        DetailsCase{"Dismissed", {Target::Folders}, std::nullopt, 2, true}),
+        DetailsCase{"OnlyCheckedFilesThenFiles", {{Target::Files, 3}}, m_File, 3, false},
+        DetailsCase{"FilesThenFolders", {{Target::Files, 3}}, m_Fol, 3, true},
+        DetailsCase{
+            "FoldersThenFolders", {{Target::Folders, 3}, {Target::Files, 1}}, m_Fol, 3, false},
+        DetailsCase{"BothThenFiles", {{Target::Files, 3}, {Target::Folders, 3}}, m_File, 2, true},
+        DetailsCase{"BothThenFolders", {{Target::Files, 3}, {Target::Folders, 3}}, m_Fol, 1, true},
+        DetailsCase{"UncheckedThenFiles", {{Target::Files, 1}}, m_File, 2, false},
+        DetailsCase{"Dismissed", {{Target::Folders, 3}}, std::nullopt, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, InstallWritesOnlyTheTargetsChosenInTheMenu) {

@@ -44,8 +44,8 @@ std::string ToCodePage932(const std::wstring& text);
 std::string ToUtf8(const std::wstring& text);
 
 // The captions of the staged settings file.
-inline const std::wstring kStagedCaptions[] = {
-    L"ロングファイル名をコピー", L"ロングパス名をコピー", L"DOSファイル名をコピー",
-    L"DOSパス名をコピー", L"詳細情報をコピー"};
+inline const std::wstring kStagedCaptions[] = {L"ロングファイル名をコピー", L"ロングパス名をコピー",
+                                               L"DOSファイル名をコピー", L"DOSパス名をコピー",
+                                               L"詳細情報をコピー"};
 
 }  // namespace tolvex::e2e

@@ -13,8 +13,9 @@ TEST_F(DialogTest, HintFollowsTheCurrentItem) {
     const DialogDriver dialog = StartDialog();
     dialog.SetCurrentItem(4);
     EXPECT_EQ(dialog.CurrentItem(), 4);
-    EXPECT_EQ(dialog.Text(lblHint),
-              L" ファイルの詳細情報をクリップボードに\r\nコピーします。\r\n おまけみたいなものです");
+    EXPECT_EQ(
+        dialog.Text(lblHint),
+        L" ファイルの詳細情報をクリップボードに\r\nコピーします。\r\n おまけみたいなものです");
     dialog.SetCurrentItem(0);
     EXPECT_EQ(dialog.Text(lblHint),
               L" Windowsでサポートされている\r\nロング形式でファイルの位置＋名前を\r\n"

@@ -32,6 +32,8 @@ struct RegisteredCase {
     bool expectedChecked[5];
 };
 
+void PrintTo(const RegisteredCase& value, std::ostream* out) { *out << value.name; }
+
 class RegisteredCommandsTest : public DialogTest,
                                public ::testing::WithParamInterface<RegisteredCase> {};
 
@@ -51,19 +53,18 @@ TEST_P(RegisteredCommandsTest, ListShowsTheInstalledTargets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RegisteredCommandsTest,
-    ::testing::Values(
-        RegisteredCase{"FolderKeyOfCommand2",
-                       {{Target::Folders, 2}},
-                       {3, 2, 3, 3, 3},
-                       {false, true, false, false, false}},
-        RegisteredCase{"BothKeysOfCommand5",
-                       {{Target::Files, 5}, {Target::Folders, 5}},
-                       {3, 3, 3, 3, 3},
-                       {false, false, false, false, true}},
-        RegisteredCase{"FileKeyOfCommand1AndFolderKeyOfCommand4",
-                       {{Target::Files, 1}, {Target::Folders, 4}},
-                       {1, 3, 3, 2, 3},
-                       {true, false, false, true, false}}),
+    ::testing::Values(RegisteredCase{"FolderKeyOfCommand2",
+                                     {{Target::Folders, 2}},
+                                     {3, 2, 3, 3, 3},
+                                     {false, true, false, false, false}},
+                      RegisteredCase{"BothKeysOfCommand5",
+                                     {{Target::Files, 5}, {Target::Folders, 5}},
+                                     {3, 3, 3, 3, 3},
+                                     {false, false, false, false, true}},
+                      RegisteredCase{"FileKeyOfCommand1AndFolderKeyOfCommand4",
+                                     {{Target::Files, 1}, {Target::Folders, 4}},
+                                     {1, 3, 3, 2, 3},
+                                     {true, false, false, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MissingFileCase {
@@ -71,6 +72,8 @@ struct MissingFileCase {
     std::vector<std::wstring> removed;
     std::wstring named;
 };
+
+void PrintTo(const MissingFileCase& value, std::ostream* out) { *out << value.name; }
 
 class MissingFileTest : public DialogTest, public ::testing::WithParamInterface<MissingFileCase> {};
 
@@ -82,8 +85,8 @@ TEST_P(MissingFileTest, OneStopBoxNamesTheFirstMissingFileAndNoDialogShows) {
 
     const auto box = WaitForMessageBox(process.Id());
     ASSERT_TRUE(box.has_value()) << "no message box came up";
-    EXPECT_EQ(box->text, L"次のファイルが存在しません。インストールに必要です\r\n" +
-                             GetParam().named);
+    EXPECT_EQ(box->text,
+              L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().named);
     EXPECT_EQ(box->title, L"Install");
     EXPECT_EQ(box->icon, BoxIcon::Error);
     EXPECT_EQ(MessageBoxes(process.Id()).size(), 1u);
@@ -97,15 +100,12 @@ TEST_P(MissingFileTest, OneStopBoxNamesTheFirstMissingFileAndNoDialogShows) {
     EXPECT_TRUE(KeyExists(CommandKey(Target::Files, 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
-                         ::testing::Values(MissingFileCase{"Companion", {L"Tolvex.Dll"},
-                                                           L"Tolvex.Dll"},
-                                           MissingFileCase{"Settings", {L"Install.ini"},
-                                                           L"Install.ini"},
-                                           MissingFileCase{"Both",
-                                                           {L"Tolvex.Dll", L"Install.ini"},
-                                                           L"Tolvex.Dll"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingFileTest,
+    ::testing::Values(MissingFileCase{"Companion", {L"Tolvex.Dll"}, L"Tolvex.Dll"},
+                      MissingFileCase{"Settings", {L"Install.ini"}, L"Install.ini"},
+                      MissingFileCase{"Both", {L"Tolvex.Dll", L"Install.ini"}, L"Tolvex.Dll"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {
     folder_.Write(L"Install.ini",

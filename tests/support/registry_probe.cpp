@@ -34,8 +34,8 @@ Query QueryValue(Registry& registry, const AnsiCodec& ansi, RootKey root, const 
 void RegistryProbe::Create(RootKey root, const std::wstring& path) const {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    if (registry_.CreateKeyEx(root, ansi_.ToAnsi(path), "", REG_OPTION_NON_VOLATILE,
-                              KEY_ALL_ACCESS, key, disposition) != kErrorSuccess) {
+    if (registry_.CreateKeyEx(root, ansi_.ToAnsi(path), "", REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                              key, disposition) != kErrorSuccess) {
         throw std::runtime_error("cannot create a test key");
     }
     registry_.CloseKey(key);

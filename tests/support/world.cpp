@@ -2,7 +2,6 @@
 
 namespace tolvex::testing {
 
-World::World()
-    : services{registry, profile, *files, *ansi, *numbers, system, app, toolkit} {}
+World::World() : services{registry, profile, *files, *ansi, *numbers, system, app, toolkit} {}
 
 }  // namespace tolvex::testing

@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Startup, InstalledStateTest,
     ::testing::Values(
         InstalledCase{"NothingInstalled", {}, L"1:3 1:3 1:3 1:3 1:3", false},
-        InstalledCase{"FolderKeyOfCommand2", {L"Folder\\shell\\Tolvex2"}, L"0:3 1:2 0:3 0:3 0:3",
-                      true},
+        InstalledCase{
+            "FolderKeyOfCommand2", {L"Folder\\shell\\Tolvex2"}, L"0:3 1:2 0:3 0:3 0:3", true},
         InstalledCase{"BothKeysOfCommand5",
                       {L"*\\shell\\Tolvex5", L"Folder\\shell\\Tolvex5"},
                       L"0:3 0:3 0:3 0:3 1:3",
@@ -80,7 +80,8 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
 
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
     const ShownMessage& box = world.toolkit.messages[0];
-    EXPECT_EQ(box.text, L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing);
+    EXPECT_EQ(box.text,
+              L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing);
     EXPECT_EQ(box.icon, MessageIcon::Error);
     EXPECT_EQ(box.title, L"Install");
     EXPECT_TRUE(world.form.Closed());
@@ -92,7 +93,8 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Startup, MissingFileTest,
                          ::testing::Values(MissingFileCase{"Both", false, false, L"Tolvex.Dll"},
                                            MissingFileCase{"Companion", false, true, L"Tolvex.Dll"},
-                                           MissingFileCase{"Settings", true, false, L"Install.ini"}),
+                                           MissingFileCase{"Settings", true, false,
+                                                           L"Install.ini"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Startup, CaptionsComeFromTheSettingsFileOfTheExecutable) {
@@ -151,8 +153,9 @@ TEST(ListHandling, HintFollowsTheCurrentItem) {
     EXPECT_EQ(world.form.Text(ControlId::lblHint), L" ");
 
     world.form.List().SelectItem(4);
-    EXPECT_EQ(world.form.Text(ControlId::lblHint),
-              L" ファイルの詳細情報をクリップボードに\r\nコピーします。\r\n おまけみたいなものです");
+    EXPECT_EQ(
+        world.form.Text(ControlId::lblHint),
+        L" ファイルの詳細情報をクリップボードに\r\nコピーします。\r\n おまけみたいなものです");
 
     world.form.List().SelectItem(0);
     EXPECT_EQ(world.form.Text(ControlId::lblHint),

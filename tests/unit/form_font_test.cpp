@@ -11,9 +11,9 @@ const std::wstring kUiGothic = L"MS UI Gothic";
 const std::wstring kPGothic = L"ＭＳ Ｐゴシック";
 const std::wstring kGothic = L"ＭＳ ゴシック";
 const std::vector<ControlId> kFontControls = {
-    ControlId::Label1,  ControlId::comAllSelect, ControlId::lstInstalls, ControlId::comInstall0,
-    ControlId::comInstall1, ControlId::comExit,  ControlId::Frame1,      ControlId::lblHint,
-    ControlId::comOP};
+    ControlId::Label1,      ControlId::comAllSelect, ControlId::lstInstalls,
+    ControlId::comInstall0, ControlId::comInstall1,  ControlId::comExit,
+    ControlId::Frame1,      ControlId::lblHint,      ControlId::comOP};
 const std::vector<ControlId> kMenus = {ControlId::m, ControlId::m_File, ControlId::m_Fol};
 
 struct ChoiceCase {

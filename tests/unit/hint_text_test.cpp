@@ -27,11 +27,14 @@ TEST(ExpandHintText, ReplacesItsSequencesInOrder) {
 }
 
 TEST(HintText, HasAHintForEachCommandOnly) {
-    EXPECT_EQ(HintText(3), L"DOSでサポートされている形式で\\nファイルの位置を\\nクリップボードにコピーします。");
+    EXPECT_EQ(HintText(3),
+              L"DOSでサポートされている形式で\\nファイルの位置を\\nクリップボードにコピーします。");
     EXPECT_EQ(HintText(1),
-              L"Windowsでサポートされている\\nロング形式でファイルの位置を\\nクリップボードにコピーします。");
+              L"Windowsでサポートされている\\nロング形式でファイルの位置を\\nクリップボードにコピー"
+              L"します。");
     EXPECT_EQ(HintText(2),
-              L"DOSでサポートされている形式で\\nファイルの位置＋ファイル名を\\nクリップボードにコピーします。");
+              L"DOSでサポートされている形式で\\nファイルの位置＋ファイル名を\\nクリップボードにコピ"
+              L"ーします。");
     EXPECT_EQ(HintText(-1), L"");
     EXPECT_EQ(HintText(5), L"");
 }

@@ -55,7 +55,7 @@ protected:
         const auto command = world.probe.Bytes(HKEY_CLASSES_ROOT, path + L"\\command");
         const std::string expectedCommand = "\"" + world.ansi->ToAnsi(world.fmain.AppDir()) +
                                             "Tolvex.Dll\" " + std::to_string(key % 5 + 1) +
-                                            " \"%1\"";
+                                            " \"%1\"" + '\0';
         const bool complete = caption && !caption->empty() && command == expectedCommand;
         return complete ? "done" : "partial";
     }
@@ -84,7 +84,8 @@ TEST_P(FaultSweepTest, EveryFailingCallEndsInAnHonestBox) {
         DialogWorld clean;
         Prepare(clean);
         const std::uint64_t before = clean.registry.CallCount();
-        clean.fmain.OnClick(GetParam().button == 0 ? ControlId::comInstall0 : ControlId::comInstall1);
+        clean.fmain.OnClick(GetParam().button == 0 ? ControlId::comInstall0
+                                                   : ControlId::comInstall1);
         callsOfAWalk = clean.registry.CallCount() - before;
         ASSERT_TRUE(OutcomeAsAsked(clean));
     }
@@ -99,7 +100,8 @@ TEST_P(FaultSweepTest, EveryFailingCallEndsInAnHonestBox) {
             return kErrorAccessDenied;
         });
 
-        world.fmain.OnClick(GetParam().button == 0 ? ControlId::comInstall0 : ControlId::comInstall1);
+        world.fmain.OnClick(GetParam().button == 0 ? ControlId::comInstall0
+                                                   : ControlId::comInstall1);
         world.registry.SetFaultHook(nullptr);
 
         ASSERT_TRUE(failed.has_value());
@@ -126,12 +128,12 @@ TEST_P(FaultSweepTest, EveryFailingCallEndsInAnHonestBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registration, FaultSweepTest,
-                         ::testing::Values(Walk{"Install", 0, {{0, 3}, {2, 2}, {4, 1}}},
-                                           Walk{"InstallAll", 0,
-                                                {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}},
-                                           Walk{"Uninstall", 1, {{1, 3}}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Registration, FaultSweepTest,
+    ::testing::Values(Walk{"Install", 0, {{0, 3}, {2, 2}, {4, 1}}},
+                      Walk{"InstallAll", 0, {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}},
+                      Walk{"Uninstall", 1, {{1, 3}}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tolvex::testing

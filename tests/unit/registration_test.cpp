@@ -9,7 +9,9 @@ namespace {
 const std::wstring kFileKey = L"*\\shell\\Tolvex";
 const std::wstring kFolderKey = L"Folder\\shell\\Tolvex";
 
-std::wstring Key(const std::wstring& prefix, int command) { return prefix + std::to_wstring(command); }
+std::wstring Key(const std::wstring& prefix, int command) {
+    return prefix + std::to_wstring(command);
+}
 
 class RegistrationTest : public ::testing::Test {
 protected:
@@ -27,9 +29,11 @@ protected:
         }
     }
     bool Exists(const std::wstring& path) { return world.probe.Exists(HKEY_CLASSES_ROOT, path); }
+    // A text value as stored: the registry keeps the NUL that follows the written bytes.
     std::string Stored(const std::wstring& path) {
         return world.probe.Bytes(HKEY_CLASSES_ROOT, path).value_or("<missing>");
     }
+    static std::string Text(const std::string& text) { return text + '\0'; }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
     std::string CommandKeys() {
         std::string present;
@@ -51,9 +55,9 @@ TEST_F(RegistrationTest, InstallWritesCaptionAndCommandLineForBothTargets) {
     world.form.Click(ControlId::comInstall0);
 
     EXPECT_EQ(CommandKeys(), "1000010000");
-    EXPECT_EQ(Stored(L"*\\shell\\Tolvex1"), "Long name");
-    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1"), "Long name");
-    const std::string commandLine = "\"" + ProgramPath() + "\" 1 \"%1\"";
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex1"), Text("Long name"));
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1"), Text("Long name"));
+    const std::string commandLine = Text("\"" + ProgramPath() + "\" 1 \"%1\"");
     EXPECT_EQ(Stored(L"*\\shell\\Tolvex1\\command"), commandLine);
     EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1\\command"), commandLine);
     EXPECT_EQ(world.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"), REG_SZ);
@@ -74,8 +78,9 @@ TEST_F(RegistrationTest, InstallWritesOnlyTheChosenTargetsAndRemovesTheRest) {
     world.form.Click(ControlId::comInstall0);
 
     EXPECT_EQ(CommandKeys(), "0001000100");
-    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex3\\command"), "\"" + ProgramPath() + "\" 3 \"%1\"");
-    EXPECT_EQ(Stored(L"*\\shell\\Tolvex4\\command"), "\"" + ProgramPath() + "\" 4 \"%1\"");
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex3\\command"),
+              Text("\"" + ProgramPath() + "\" 3 \"%1\""));
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex4\\command"), Text("\"" + ProgramPath() + "\" 4 \"%1\""));
     EXPECT_TRUE(Exists(L"*\\shell"));
     EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
 }

@@ -41,8 +41,8 @@ protected:
 TEST_F(IniTest, GetIniStringReadsValuesDefaultsAndTheMissingKeyMarker) {
     folder.WriteFile(L"Install.ini",
                      "[Menu1]\r\nTitle=Copy path\r\nEmpty=\r\nLetter=A\r\n[Menu2]\r\nTitle=" +
-                         std::string(200, 'x') + "\r\n[Menu3]\r\nTitle=" +
-                         world.ansi->ToAnsi(L"パスをコピー") + "\r\n");
+                         std::string(200, 'x') +
+                         "\r\n[Menu3]\r\nTitle=" + world.ansi->ToAnsi(L"パスをコピー") + "\r\n");
     struct Case {
         std::wstring section, key, defaultValue, expected;
     };

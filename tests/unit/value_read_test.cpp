@@ -142,12 +142,13 @@ TEST_F(ValueReadTest, DeleteValueReportsTheDeletionAndTheClose) {
 }
 
 TEST_F(ValueReadTest, CopyValueCopiesDataAndTypeAndReportsTheType) {
-    Set(L"Src", L"sz", REG_SZ, std::string("表示\0", 5));
+    const std::string text = world.ansi->ToAnsi(L"表示") + '\0';
+    Set(L"Src", L"sz", REG_SZ, text);
     Set(L"Src", L"none", REG_NONE, "");
     Set(L"Src", L"big", REG_BINARY, std::string(6000, 'b'));
 
     EXPECT_EQ(CopyValue(services, HKEY_CURRENT_USER, L"Src", L"sz", L"New\\Dst", L"copy"), 1);
-    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Dst", L"copy"), std::string("表示\0", 5));
+    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Dst", L"copy"), text);
     EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"New\\Dst", L"copy"), REG_SZ);
 
     EXPECT_EQ(CopyValue(services, HKEY_CURRENT_USER, L"Src", L"none", L"Src", L"none2"), 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "registry/value_write.h"
+#include "tests/support/recording_registry.h"
 #include "tests/support/registry_probe.h"
 #include "tests/support/world.h"
 
@@ -56,26 +57,37 @@ TEST_F(ValueWriteTest, HexToLongReadsHexDigits) {
 }
 
 TEST_F(ValueWriteTest, IsNTPlatformUnlessThe9xFamilyIsReported) {
-    for (const auto& [id, nt] : std::vector<std::pair<std::uint32_t, bool>>{{0, true}, {1, false}, {2, true}}) {
+    for (const auto& [id, nt] :
+         std::vector<std::pair<std::uint32_t, bool>>{{0, true}, {1, false}, {2, true}}) {
         world.system.platformId = id;
         EXPECT_EQ(IsNTPlatform(services), nt) << id;
     }
 }
 
-TEST_F(ValueWriteTest, WritesTextBytesAsTheyAreOnNtAndWithANulOn9x) {
+TEST_F(ValueWriteTest, PassesTextBytesAsTheyAreOnNtAndWithTheirNulOn9x) {
+    RecordingRegistry recorder(world.registry);
+    const Services withRecorder{recorder,       world.profile, *world.files, *world.ansi,
+                                *world.numbers, world.system,  world.app,    world.toolkit};
     const ByteArray text = StringToBytes(services, L"漢字だ");
+    const std::string bytes("\x8A\xBF\x8E\x9A\x82\xBE", 6);
 
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
-    EXPECT_EQ(Stored(L"New\\Deep\\Key"), std::string("\x8A\xBF\x8E\x9A\x82\xBE", 6));
-    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"New\\Deep\\Key"), REG_SZ);
-
+    ASSERT_TRUE(WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
     world.system.platformId = VER_PLATFORM_WIN32_WINDOWS;
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
-    EXPECT_EQ(Stored(L"New\\Deep\\Key"), std::string("\x8A\xBF\x8E\x9A\x82\xBE\0", 7));
+    ASSERT_TRUE(WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
+    ASSERT_TRUE(
+        WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin", text, REG_BINARY));
 
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin", text, REG_BINARY));
-    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin"),
-              std::string("\x8A\xBF\x8E\x9A\x82\xBE", 6));
+    ASSERT_EQ(recorder.writes.size(), 3u);
+    EXPECT_EQ(recorder.writes[0].data, bytes);
+    EXPECT_EQ(recorder.writes[1].data, bytes + '\0');
+    EXPECT_EQ(recorder.writes[2].data, bytes);
+    EXPECT_EQ(recorder.writes[2].type, REG_BINARY);
+    // A zero byte always follows the data, so that a platform that looks past a text's
+    // bytes for its NUL reads a defined byte.
+    for (const RecordedWrite& write : recorder.writes) EXPECT_EQ(write.byteAfterData, '\0');
+    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key"), bytes + '\0');
+    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"New\\Deep\\Key"), REG_SZ);
+    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin"), bytes);
 }
 
 TEST_F(ValueWriteTest, NoDataSetsAnEmptyValueAndKeysAreNotVolatile) {
@@ -90,10 +102,12 @@ TEST_F(ValueWriteTest, NoDataSetsAnEmptyValueAndKeysAreNotVolatile) {
 }
 
 TEST_F(ValueWriteTest, ReplacesTheValueOfAnExistingKey) {
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"old"), REG_SZ));
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"new"), REG_SZ));
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"old"),
+                           REG_SZ));
+    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"new"),
+                           REG_SZ));
 
-    EXPECT_EQ(Stored(L"K"), "new");
+    EXPECT_EQ(Stored(L"K"), std::string("new", 4));
 }
 
 TEST_F(ValueWriteTest, ReportsEachFailedStep) {

@@ -1,4 +1,6 @@
-// Code page 932 conversion with iconv, for the native build.
+// Code page 932 conversion with iconv, for the native build. It gives what Windows gives
+// except for Windows' "best fit" replacements: Windows turns some characters outside the
+// code page into a similar one (U+00E9 into 'e'); here they all become '?'.
 #include <iconv.h>
 
 #include <cerrno>

@@ -11,6 +11,7 @@
 #include "platform/win32/win32_toolkit.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace {
@@ -43,8 +44,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const tolvex::Win32SystemInfo system;
     tolvex::Win32Application app;
     tolvex::Win32Toolkit toolkit(app);
-    const tolvex::Services services{registry, profile, *files, *ansi, *numbers,
-                                    system,   app,     toolkit};
+    const tolvex::Services services{registry, profile, *files, *ansi,
+                                    *numbers, system,  app,    toolkit};
 
     tolvex::Win32Form form(tolvex::FmainLayout(), app);
     tolvex::Fmain dialog(services, form);

@@ -44,7 +44,7 @@ bool RunsUnderWine() {
 }
 
 class Win32World final : public RegistryWorld {
-  public:
+public:
     Registry& registry() override { return registry_; }
 
     // Wine's registry sorts values and compares names in lower case, and its A-calls
@@ -64,7 +64,7 @@ class Win32World final : public RegistryWorld {
         locked_.clear();
     }
 
-  private:
+private:
     Win32Registry registry_;
     std::vector<std::string> locked_;
 };

@@ -8,6 +8,7 @@
 #include "tests/e2e/driver/windows_of_process.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace tolvex::e2e {
@@ -88,9 +89,8 @@ std::int32_t DialogDriver::ItemData(int index) const {
 }
 
 int DialogDriver::CurrentItem() const {
-    return static_cast<int>(
-        Send(Control(ControlId::lstInstalls), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-             LVNI_SELECTED));
+    return static_cast<int>(Send(Control(ControlId::lstInstalls), LVM_GETNEXTITEM,
+                                 static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 void DialogDriver::SetItemState(int index, UINT state, UINT mask) const {

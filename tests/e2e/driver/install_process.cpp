@@ -13,8 +13,8 @@ InstallProcess::InstallProcess(const std::wstring& executable) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                        nullptr, folder.c_str(), &startup, &started)) {
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &started)) {
         throw std::runtime_error("cannot start Install.exe: error " +
                                  std::to_string(GetLastError()));
     }

@@ -17,8 +17,8 @@ public:
                                processId)),
           address_(nullptr) {
         if (process_ != nullptr) {
-            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                      PAGE_READWRITE);
+            address_ =
+                VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         }
         if (address_ == nullptr) {
             if (process_ != nullptr) CloseHandle(process_);

@@ -8,7 +8,8 @@ namespace tolvex::e2e {
 
 inline constexpr std::chrono::milliseconds kDefaultTimeout{10000};
 
-// Calls the probe until it gives a value that converts to true or the time is up; returns the last value.
+// Calls the probe until it gives a value that converts to true or the time is up; returns the last
+// value.
 template <typename Probe>
 auto WaitFor(Probe probe, std::chrono::milliseconds timeout = kDefaultTimeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

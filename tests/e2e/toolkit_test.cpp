@@ -1,0 +1,196 @@
+// The Win32 toolkit in this process: the form's controls and fonts read back through
+// the Form interface, and the input box answered from a second thread as a user would.
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "dialog/fmain_layout.h"
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_toolkit.h"
+#include "tests/e2e/driver/wait.h"
+#include "tests/e2e/driver/windows_of_process.h"
+
+#include <windows.h>
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+// Runs the checks in the load event, counts the list's change events, and closes the
+// form so that it never shows.
+class CheckingEvents final : public FormEvents {
+public:
+    CheckingEvents(Win32Form& form, std::function<void(Win32Form&, CheckingEvents&)> checks)
+        : form_(form), checks_(std::move(checks)) {}
+    void OnLoad() override {
+        checks_(form_, *this);
+        form_.Close();
+    }
+    void OnClick(ControlId) override {}
+    void OnListChanged() override { ++listChanges; }
+
+    int listChanges = 0;
+
+private:
+    Win32Form& form_;
+    std::function<void(Win32Form&, CheckingEvents&)> checks_;
+};
+
+void RunInLoad(std::function<void(Win32Form&, CheckingEvents&)> checks) {
+    Win32Application app;
+    Win32Form form(FmainLayout(), app);
+    CheckingEvents events(form, std::move(checks));
+    EXPECT_EQ(form.Run(events), 0);
+}
+
+TEST(Win32FormTest, ControlsHaveTheirTypeNamesAndFontsInTheLayoutOrder) {
+    RunInLoad([](Win32Form& form, CheckingEvents&) {
+        const std::vector<FormControl*> controls = form.Controls();
+        const std::wstring types[] = {L"Label",         L"CommandButton", L"ListBox",
+                                      L"CommandButton", L"CommandButton", L"CommandButton",
+                                      L"Frame",         L"Label",         L"CommandButton",
+                                      L"Menu",          L"Menu",          L"Menu"};
+        ASSERT_EQ(controls.size(), std::size(types));
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            EXPECT_EQ(controls[index]->TypeName(), types[index]) << index;
+            EXPECT_EQ(controls[index]->Font() == nullptr, types[index] == L"Menu") << index;
+        }
+    });
+}
+
+TEST(Win32FormTest, FontPropertiesAreSetAndReadBack) {
+    RunInLoad([](Win32Form& form, CheckingEvents&) {
+        const TwipsRect labelBefore = form.Bounds(Label1);
+        for (FormControl* control : form.Controls()) {
+            ControlFont* font = control->Font();
+            if (font == nullptr) continue;
+            ASSERT_TRUE(font->SetName(L"ＭＳ Ｐゴシック"));
+            ASSERT_TRUE(font->SetCharset(128));
+            ASSERT_TRUE(font->SetSize(20));
+            EXPECT_EQ(font->Name(), L"ＭＳ Ｐゴシック");
+            EXPECT_EQ(font->Charset(), 128);
+            ASSERT_TRUE(font->Size().has_value());
+            EXPECT_NEAR(*font->Size(), 20.0, 0.5);
+        }
+        // The label sized itself to its text in the larger font.
+        EXPECT_GT(form.Bounds(Label1).width, labelBefore.width);
+        EXPECT_GT(form.Bounds(Label1).height, labelBefore.height);
+        for (FormControl* control : form.Controls()) {
+            ControlFont* font = control->Font();
+            if (font == nullptr) continue;
+            ASSERT_TRUE(font->SetSize(9));
+            EXPECT_EQ(font->Size(), 9.0);
+        }
+        EXPECT_EQ(form.Bounds(comOP).top, 2580);
+        EXPECT_EQ(form.Bounds(comOP).height, 375);
+    });
+}
+
+TEST(Win32FormTest, ListKeepsTextsCheckMarksAndDataAndReportsChanges) {
+    RunInLoad([](Win32Form& form, CheckingEvents& events) {
+        CheckList& list = form.Installs();
+        list.AddItem(L"二番目", 0);
+        list.AddItem(L"一番目", 0);
+        list.AddItem(L"", 2);
+        list.SetItemData(0, -7);
+        list.SetItemData(2, 3);
+        EXPECT_EQ(events.listChanges, 0) << "adding items and setting data are no changes";
+        ASSERT_EQ(list.ItemCount(), 3);
+        EXPECT_EQ(list.ItemText(0), L"一番目");
+        EXPECT_EQ(list.ItemText(1), L"二番目");
+        EXPECT_EQ(list.ItemText(2), L"");
+        EXPECT_EQ(list.ItemData(0), -7);
+        EXPECT_EQ(list.ItemData(1), 0);
+        EXPECT_EQ(list.ItemData(2), 3);
+        EXPECT_EQ(list.CurrentIndex(), -1);
+
+        list.SetChecked(1, true);
+        EXPECT_TRUE(list.Checked(1));
+        EXPECT_FALSE(list.Checked(0));
+        EXPECT_GE(events.listChanges, 1);
+        const int afterCheck = events.listChanges;
+        list.SetChecked(1, true);
+        EXPECT_EQ(events.listChanges, afterCheck) << "an unchanged check mark is no change";
+        list.SetChecked(1, false);
+        EXPECT_GT(events.listChanges, afterCheck);
+
+        list.Clear();
+        EXPECT_EQ(list.ItemCount(), 0);
+    });
+}
+
+TEST(Win32FormTest, ButtonsMenuEntriesAndLabelsKeepTheirState) {
+    RunInLoad([](Win32Form& form, CheckingEvents&) {
+        form.SetEnabled(comInstall1, false);
+        EXPECT_FALSE(form.Enabled(comInstall1));
+        EXPECT_TRUE(form.Enabled(comInstall0));
+        form.SetMenuChecked(m_Fol, true);
+        EXPECT_TRUE(form.MenuChecked(m_Fol));
+        EXPECT_FALSE(form.MenuChecked(m_File));
+        form.SetMenuChecked(m_Fol, false);
+        EXPECT_FALSE(form.MenuChecked(m_Fol));
+        form.SetText(lblHint, L" 一行目\r\n二行目");
+        EXPECT_EQ(form.Text(lblHint), L" 一行目\r\n二行目");
+        EXPECT_EQ(form.Text(Fmain), L"Tolvex [ Install ]");
+    });
+}
+
+// Answers the next input box of this process: types the text, then presses the button.
+std::thread AnswerInputBox(std::wstring text, int button) {
+    return std::thread([text, button] {
+        HWND box = WaitFor([]() -> HWND {
+            for (HWND window : TopLevelWindows(GetCurrentProcessId(), L"#32770")) {
+                if (IsWindowVisible(window) && WindowText(window) == L"題名") return window;
+            }
+            return nullptr;
+        });
+        if (box == nullptr) return;
+        HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr);
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        PostMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
+    });
+}
+
+TEST(Win32ToolkitTest, InputBoxTellsCancelFromAnEmptyAnswer) {
+    Win32Application app;
+    Win32Toolkit toolkit(app);
+    struct Case {
+        std::wstring typed;
+        int button;
+        std::optional<std::wstring> expected;
+    };
+    const Case cases[] = {{L"答え", IDOK, L"答え"}, {L"", IDOK, L""}, {L"捨てる", IDCANCEL, {}}};
+    for (const Case& answer : cases) {
+        std::thread user = AnswerInputBox(answer.typed, answer.button);
+        EXPECT_EQ(toolkit.InputBox(L"入力してください", L"題名", L"既定", L"", 0), answer.expected);
+        user.join();
+    }
+}
+
+TEST(Win32ToolkitTest, ScreenFontsListEachFaceOnce) {
+    Win32Application app;
+    Win32Toolkit toolkit(app);
+    const std::vector<std::wstring> fonts = toolkit.ScreenFonts();
+    EXPECT_FALSE(fonts.empty());
+    for (std::size_t index = 0; index < fonts.size(); ++index) {
+        EXPECT_EQ(std::count(fonts.begin(), fonts.end(), fonts[index]), 1) << index;
+    }
+}
+
+TEST(Win32ApplicationTest, FolderAndBaseNameComeFromTheExecutablePath) {
+    EXPECT_EQ(FolderOfPath(L"C:\\Tools\\Install.exe"), L"C:\\Tools");
+    EXPECT_EQ(FolderOfPath(L"C:\\Install.exe"), L"C:\\");
+    EXPECT_EQ(BaseNameOfPath(L"C:\\Tools\\Set.Up.exe"), L"Set.Up");
+    Win32Application app;
+    EXPECT_EQ(app.ExeBaseName(), L"e2e_tests");
+    EXPECT_EQ(app.Title(), L"Install");
+    app.SetHelpFile(L"C:\\x\\Tolvex.hlp");
+    EXPECT_EQ(app.HelpFile(), L"C:\\x\\Tolvex.hlp");
+}
+
+}  // namespace
+}  // namespace tolvex::e2e
