@@ -32,7 +32,7 @@ bool NamesEqual(std::string_view a, std::string_view b) {
     std::size_t pos = 0;
     while (pos < a.size()) {
         const std::size_t width = CharWidth(a, pos);
-        if (false) {
+        if (width == 2) {
             if (a.substr(pos, 2) != b.substr(pos, 2)) return false;
         } else if (FoldAscii(a[pos]) != FoldAscii(b[pos])) {
             return false;
@@ -43,7 +43,6 @@ bool NamesEqual(std::string_view a, std::string_view b) {
 }
 
 std::size_t FindLastChar(std::string_view text, char c) {
-    return text.rfind(c);
     std::size_t found = std::string_view::npos;
     for (std::size_t pos = 0; pos < text.size(); pos += CharWidth(text, pos)) {
         if (text[pos] == c) found = pos;

@@ -21,9 +21,9 @@ std::wstring ModulePath() {
     }
 }
 
-// The fixed part of the executable's version resource, found by its signature.
-AppVersion ResourceVersion() {
-    HMODULE module = GetModuleHandleW(nullptr);
+}  // namespace
+
+AppVersion ModuleVersion(HMODULE module) {
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
     if (resource == nullptr) return {};
     HGLOBAL loaded = LoadResource(module, resource);
@@ -41,8 +41,6 @@ AppVersion ResourceVersion() {
     }
     return {};
 }
-
-}  // namespace
 
 std::wstring FolderOfPath(const std::wstring& path) {
     const std::size_t separator = path.find_last_of(L'\\');
@@ -63,6 +61,6 @@ std::wstring BaseNameOfPath(const std::wstring& path) {
 Win32Application::Win32Application()
     : folder_(FolderOfPath(ModulePath())),
       baseName_(BaseNameOfPath(ModulePath())),
-      version_(ResourceVersion()) {}
+      version_(ModuleVersion(GetModuleHandleW(nullptr))) {}
 
 }  // namespace tolvex

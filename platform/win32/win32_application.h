@@ -6,6 +6,8 @@
 
 #include "platform/application.h"
 
+#include <windows.h>
+
 namespace tolvex {
 
 class Win32Application final : public Application {
@@ -30,5 +32,7 @@ private:
 std::wstring FolderOfPath(const std::wstring& path);
 // The file name of a path without its extension.
 std::wstring BaseNameOfPath(const std::wstring& path);
+// The file version of the module's version resource; zeros when it has none.
+AppVersion ModuleVersion(HMODULE module);
 
 }  // namespace tolvex

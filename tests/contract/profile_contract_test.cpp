@@ -100,7 +100,7 @@ const ReadCase kReadCases[] = {
      "\x82\xA0y"},
     {"Japanese", Japanese(), kMenu, kTitle, "", kCopyPath},
     {"TrailByteNotFolded", "[\x83\x41]\r\nk=v\r\n", "\x83\x61", "k", "d", "d"},
-    {"TrailByteIsNoBracket", "[\x83\x5D\r\nk=w\r\n", "\x83", "k", "d", "d"},
+    {"TrailByteIsNoBracket", "[S]\r\n[\x83\x5D\r\nk=w\r\n", "S", "k", "d", "w"},
     {"FullWidthNotFolded", "[\x82\x60]\r\nk=v\r\n", "\x82\x81", "k", "d", "d"},
     {"JapaneseDefault", "", "S", "k", kHiraganaA, kHiraganaA},
 };

@@ -46,6 +46,16 @@ struct RegistryWorldFactory {
 
 std::string RegistryWorldName(const ::testing::TestParamInfo<RegistryWorldFactory>& info);
 
+// The worlds of this suite, for other suites over the same registries: the in-memory
+// store, and the real registry (Windows builds only).
+std::unique_ptr<RegistryWorld> MakeMemoryWorld();
+std::unique_ptr<RegistryWorld> MakeWin32World();
+
+// A key name that no other run uses.
+std::string UniqueName();
+// Removes root\path and everything below it, children first.
+void DeleteTree(Registry& registry, RootKey root, const std::string& path);
+
 inline void PrintTo(const RegistryWorldFactory& factory, std::ostream* out) {
     *out << factory.name;
 }

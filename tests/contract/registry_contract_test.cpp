@@ -22,6 +22,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+}  // namespace
+
 std::string UniqueName() {
     std::random_device random;
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -45,6 +47,8 @@ void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
     registry.DeleteKey(key, "");
     registry.CloseKey(key);
 }
+
+namespace {
 
 ErrorCode SetValue(Registry& registry, KeyHandle key, const std::string& name, std::uint32_t type,
                    const Bytes& data) {
@@ -708,6 +712,8 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<RegistryWorld> MakeMemoryWorld() { return std::make_unique<MemoryWorld>(); }
 
 INSTANTIATE_TEST_SUITE_P(Memory, RegistryContract,
                          ::testing::Values(RegistryWorldFactory{

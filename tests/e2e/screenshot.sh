@@ -9,7 +9,7 @@ source "$(dirname "$0")/../../scripts/wine-env.sh"
 tolvex_wine_prefix
 [ -n "${DISPLAY:-}" ] || { echo "screenshot: no X display" >&2; exit 1; }
 
-# Without a window manager Wine draws the caption and border itself.
+# Without a window manager Wine draws the caption and border itself, for this picture.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 
 wine "$stage/Install.exe" >/dev/null 2>&1 &
@@ -24,6 +24,7 @@ sleep 2  # until it has painted
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "$output"
+wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Decorated /f >/dev/null 2>&1 || true
 
 # Alt+F4 reaches the focused dialog through the X server's test extension.
 xdotool windowfocus --sync "$window" key alt+F4

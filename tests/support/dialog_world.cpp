@@ -26,6 +26,16 @@ std::wstring DialogWorld::ListState() const {
     return state;
 }
 
+std::string DialogWorld::StoredCommandLine(int command) const {
+    std::string line(1, '"');
+    line += ansi->ToAnsi(fmain.AppDir());
+    line += "Tolvex.Dll\" ";
+    line += std::to_string(command);
+    line += " \"%1\"";
+    line += '\0';
+    return line;
+}
+
 std::wstring DialogWorld::LastMessage() const {
     return toolkit.messages.empty() ? std::wstring() : toolkit.messages.back().text;
 }

@@ -25,6 +25,9 @@ struct DialogWorld : World {
     bool Start() { return form.Load(fmain); }
     // The check marks and item data of the five items, as a text such as "1:3 0:3 ...".
     std::wstring ListState() const;
+    // The bytes the registry holds for the command line of command 1 to 5: the quoted
+    // companion path, the number and the quoted "%1", then the NUL the registry keeps.
+    std::string StoredCommandLine(int command) const;
     // The text of the last message box shown, or the empty text.
     std::wstring LastMessage() const;
 

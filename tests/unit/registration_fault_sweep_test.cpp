@@ -53,9 +53,7 @@ protected:
         if (world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\old")) return "old";
         const auto caption = world.probe.Bytes(HKEY_CLASSES_ROOT, path);
         const auto command = world.probe.Bytes(HKEY_CLASSES_ROOT, path + L"\\command");
-        const std::string expectedCommand = "\"" + world.ansi->ToAnsi(world.fmain.AppDir()) +
-                                            "Tolvex.Dll\" " + std::to_string(key % 5 + 1) +
-                                            " \"%1\"" + '\0';
+        const std::string expectedCommand = world.StoredCommandLine(key % 5 + 1);
         const bool complete = caption && !caption->empty() && command == expectedCommand;
         return complete ? "done" : "partial";
     }

@@ -44,7 +44,6 @@ protected:
         }
         return present;
     }
-    std::string ProgramPath() { return world.ansi->ToAnsi(world.fmain.AppDir()) + "Tolvex.Dll"; }
 
     DialogWorld world;
 };
@@ -57,7 +56,7 @@ TEST_F(RegistrationTest, InstallWritesCaptionAndCommandLineForBothTargets) {
     EXPECT_EQ(CommandKeys(), "1000010000");
     EXPECT_EQ(Stored(L"*\\shell\\Tolvex1"), Text("Long name"));
     EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1"), Text("Long name"));
-    const std::string commandLine = Text("\"" + ProgramPath() + "\" 1 \"%1\"");
+    const std::string commandLine = world.StoredCommandLine(1);
     EXPECT_EQ(Stored(L"*\\shell\\Tolvex1\\command"), commandLine);
     EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1\\command"), commandLine);
     EXPECT_EQ(world.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"), REG_SZ);
@@ -78,9 +77,8 @@ TEST_F(RegistrationTest, InstallWritesOnlyTheChosenTargetsAndRemovesTheRest) {
     world.form.Click(ControlId::comInstall0);
 
     EXPECT_EQ(CommandKeys(), "0001000100");
-    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex3\\command"),
-              Text("\"" + ProgramPath() + "\" 3 \"%1\""));
-    EXPECT_EQ(Stored(L"*\\shell\\Tolvex4\\command"), Text("\"" + ProgramPath() + "\" 4 \"%1\""));
+    EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex3\\command"), world.StoredCommandLine(3));
+    EXPECT_EQ(Stored(L"*\\shell\\Tolvex4\\command"), world.StoredCommandLine(4));
     EXPECT_TRUE(Exists(L"*\\shell"));
     EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
 }

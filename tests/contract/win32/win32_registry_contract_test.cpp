@@ -47,11 +47,10 @@ class Win32World final : public RegistryWorld {
 public:
     Registry& registry() override { return registry_; }
 
-    // Wine's registry sorts values and compares names in lower case, and its A-calls
-    // count a NUL after string data like Windows' do.
+    // Wine's registry sorts values and compares names in lower case.
     RegistryBehaviour behaviour() const override {
         const bool wine = RunsUnderWine();
-        return {wine, wine, true};
+        return {wine, wine};
     }
 
     void MakeReadOnly(const std::string& path) override {
@@ -70,6 +69,8 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<RegistryWorld> MakeWin32World() { return std::make_unique<Win32World>(); }
 
 INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract,
                          ::testing::Values(RegistryWorldFactory{
