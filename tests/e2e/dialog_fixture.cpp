@@ -17,6 +17,23 @@ std::string Encode(UINT codePage, const std::wstring& text) {
 
 }  // namespace
 
+void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
+                      const std::wstring& text) {
+    dialog.Click(button);
+    const auto box = WaitForMessageBox(processId);
+    ASSERT_TRUE(box.has_value()) << "no message box came up";
+    EXPECT_EQ(box->text, text);
+    EXPECT_EQ(box->title, L"Install");
+    EXPECT_EQ(box->icon, BoxIcon::Information);
+    PressOk(box->window);
+    EXPECT_TRUE(WaitFor([&] { return MessageBoxes(processId).empty(); }));
+    dialog.Sync();
+}
+
+std::wstring CommandLineOf(const std::wstring& folder, int command) {
+    return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
+}
+
 std::string ToCodePage932(const std::wstring& text) { return Encode(932, text); }
 
 std::string ToUtf8(const std::wstring& text) { return Encode(CP_UTF8, text); }

@@ -18,19 +18,22 @@ namespace tolvex::e2e {
 
 class DialogTest : public ::testing::Test {
 protected:
+    // The staged folder's name ends with the suffix.
+    explicit DialogTest(const std::wstring& folderSuffix = L"") : folder_(folderSuffix) {}
+
     void SetUp() override { RemoveAllCommandKeys(); }
     void TearDown() override {
         process_.reset();
         RemoveAllCommandKeys();
     }
 
-    InstallProcess& Start() {
-        process_ = std::make_unique<InstallProcess>(folder_.FilePath(L"Install.exe"));
+    InstallProcess& Start(const std::wstring& executable = L"Install.exe") {
+        process_ = std::make_unique<InstallProcess>(folder_.FilePath(executable));
         return *process_;
     }
     // Starts the program and waits for its dialog; the test fails if none comes up.
-    DialogDriver StartDialog() {
-        HWND dialog = Start().WaitForDialog();
+    DialogDriver StartDialog(const std::wstring& executable = L"Install.exe") {
+        HWND dialog = Start(executable).WaitForDialog();
         EXPECT_NE(dialog, nullptr) << "the dialog did not come up";
         return DialogDriver(dialog, process_->Id());
     }
@@ -38,6 +41,15 @@ protected:
     StagedFolder folder_;
     std::unique_ptr<InstallProcess> process_;
 };
+
+// Clicks the button and expects one information box with the text; presses its OK.
+void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
+                      const std::wstring& text);
+
+// The command line that installing writes for the command of a program folder.
+std::wstring CommandLineOf(const std::wstring& folder, int command);
+
+inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
 
 // The text in code page 932, as the settings file holds it.
 std::string ToCodePage932(const std::wstring& text);

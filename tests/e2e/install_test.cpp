@@ -9,26 +9,6 @@ namespace {
 
 using enum ControlId;
 
-constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
-
-// Clicks the button and expects one information box with the text; presses its OK.
-void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
-                      const std::wstring& text) {
-    dialog.Click(button);
-    const auto box = WaitForMessageBox(processId);
-    ASSERT_TRUE(box.has_value()) << "no message box came up";
-    EXPECT_EQ(box->text, text);
-    EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Information);
-    PressOk(box->window);
-    EXPECT_TRUE(WaitFor([&] { return MessageBoxes(processId).empty(); }));
-    dialog.Sync();
-}
-
-std::wstring CommandLineOf(const std::wstring& folder, int command) {
-    return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
-}
-
 TEST_F(DialogTest, InstallWritesBothKeysOfEveryCheckedCommand) {
     const DialogDriver dialog = StartDialog();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);

@@ -25,7 +25,7 @@ struct World {
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     MemoryRegistry registry{*ansi};
-    PortableProfile profile{*files};
+    PortableProfile profile{*files, *ansi};
     FixedSystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};

@@ -19,14 +19,14 @@ std::wstring ExecutableFolder() {
     return folder;
 }
 
-std::wstring NewTemporaryFolder() {
+std::wstring NewTemporaryFolder(const std::wstring& suffix) {
     static int counter = 0;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     for (;;) {
         const std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
                                   std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                  std::to_wstring(++counter);
+                                  std::to_wstring(++counter) + suffix;
         if (CreateDirectoryW(path.c_str(), nullptr)) return path;
         if (GetLastError() != ERROR_ALREADY_EXISTS) {
             throw std::runtime_error("cannot create a temporary folder");
@@ -58,7 +58,7 @@ void RemoveTree(const std::wstring& folder) {
 
 std::wstring StageDirectory() { return ExecutableFolder() + L"\\" TOLVEX_STAGE_FROM_TESTS; }
 
-StagedFolder::StagedFolder() : path_(NewTemporaryFolder()) {
+StagedFolder::StagedFolder(const std::wstring& suffix) : path_(NewTemporaryFolder(suffix)) {
     for (const wchar_t* name : kStagedFiles) {
         const std::wstring source = StageDirectory() + L"\\" + name;
         if (!CopyFileW(source.c_str(), FilePath(name).c_str(), FALSE)) {
@@ -71,6 +71,10 @@ StagedFolder::StagedFolder() : path_(NewTemporaryFolder()) {
 StagedFolder::~StagedFolder() { RemoveTree(path_); }
 
 void StagedFolder::Remove(const std::wstring& name) const { DeleteFileW(FilePath(name).c_str()); }
+
+void StagedFolder::Rename(const std::wstring& from, const std::wstring& to) const {
+    MoveFileW(FilePath(from).c_str(), FilePath(to).c_str());
+}
 
 void StagedFolder::Write(const std::wstring& name, const std::string& bytes) const {
     HANDLE file = CreateFileW(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -8,8 +8,9 @@ namespace tolvex::e2e {
 
 class StagedFolder {
 public:
-    // Copies Install.exe, Tolvex.Dll, Install.ini and Tolvex.hlp from the build's stage.
-    StagedFolder();
+    // Copies Install.exe, Tolvex.Dll, Install.ini and Tolvex.hlp from the build's stage
+    // into a new folder whose name ends with the suffix.
+    explicit StagedFolder(const std::wstring& suffix = L"");
     StagedFolder(const StagedFolder&) = delete;
     StagedFolder& operator=(const StagedFolder&) = delete;
     ~StagedFolder();
@@ -18,6 +19,7 @@ public:
     const std::wstring& Path() const { return path_; }
     std::wstring FilePath(const std::wstring& name) const { return path_ + L"\\" + name; }
     void Remove(const std::wstring& name) const;
+    void Rename(const std::wstring& from, const std::wstring& to) const;
     // Writes the bytes as the whole content of the file.
     void Write(const std::wstring& name, const std::string& bytes) const;
     bool Exists(const std::wstring& name) const;
