@@ -5,7 +5,7 @@
 
 namespace tolvex::bench {
 
-GrowthReporter::GrowthReporter() {
+GrowthReporter::GrowthReporter() : ConsoleReporter(OO_None) {
     SetOutputStream(&std::cerr);
     SetErrorStream(&std::cerr);
 }

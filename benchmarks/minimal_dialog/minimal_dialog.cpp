@@ -2,6 +2,7 @@
 // fixed window, shown and then waiting for input. The start-up benchmark measures it as
 // the reference for Install.exe.
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"TolvexMinimalDialog";
 constexpr wchar_t kTitle[] = L"Tolvex Minimal Dialog";
 
-void AddChild(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style,
-              int left, int top, int width, int height) {
+void AddChild(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, int left,
+              int top, int width, int height) {
     CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, left, top,
                     width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
@@ -47,9 +48,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle,
-                                  WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 278,
-                                  240, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle, WS_CAPTION | WS_SYSMENU,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 278, 240, nullptr, nullptr,
+                                  instance, nullptr);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     MSG message;

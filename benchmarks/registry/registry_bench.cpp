@@ -44,16 +44,14 @@ bool RunInTurns(std::vector<Contender>& contenders, int repetitions) {
         for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
             Contender& contender = contenders[(repetition + turn) % contenders.size()];
             if (!contender.prepare()) {
-                std::fprintf(stderr, "registry_bench: %s: set-up failed\n",
-                             contender.name.c_str());
+                std::fprintf(stderr, "registry_bench: %s: set-up failed\n", contender.name.c_str());
                 return false;
             }
             const Stopwatch watch;
             contender.run();
             const double elapsed = watch.Milliseconds();
             if (!contender.check()) {
-                std::fprintf(stderr, "registry_bench: %s: wrong result\n",
-                             contender.name.c_str());
+                std::fprintf(stderr, "registry_bench: %s: wrong result\n", contender.name.c_str());
                 return false;
             }
             contender.samples.Add(elapsed);
@@ -69,8 +67,11 @@ bool BenchTreeDeletion(const Win32World& world, int repetitions) {
     const auto build = [&] { return BuildTree(path, kTreeFanOut) == kTreeKeys; };
     const auto gone = [&] { return !KeyExists(path); };
     std::vector<Contender> contenders{
-        {"tree_module", build,
-         [&] { DeleteKeyTree(world.services, HKEY_CURRENT_USER, widePath); }, gone, {}},
+        {"tree_module",
+         build,
+         [&] { DeleteKeyTree(world.services, HKEY_CURRENT_USER, widePath); },
+         gone,
+         {}},
         {"tree_platform", build, [&] { DeleteTree(path); }, gone, {}},
     };
     return RunInTurns(contenders, repetitions);
@@ -90,12 +91,16 @@ bool BenchListing(const Win32World& world, int repetitions) {
     };
     const auto listedAll = [&] { return result == kWideSubkeys - 1; };
     std::vector<Contender> contenders{
-        {"list_join", ready,
+        {"list_join",
+         ready,
          [&] { result = JoinSubkeys(world.services, HKEY_CURRENT_USER, widePath, names); },
-         listedAll, {}},
-        {"list_box", emptyList,
+         listedAll,
+         {}},
+        {"list_box",
+         emptyList,
          [&] { result = ListSubkeys(world.services, HKEY_CURRENT_USER, widePath, list); },
-         [&] { return listedAll() && list.ItemCount() == kWideSubkeys; }, {}},
+         [&] { return listedAll() && list.ItemCount() == kWideSubkeys; },
+         {}},
         {"list_platform", ready, [&] { result = EnumerateSubkeys(path) - 1; }, listedAll, {}},
     };
     const bool ok = RunInTurns(contenders, repetitions);

@@ -80,8 +80,8 @@ double TimeStartup(const Program& program) {
         return -1;
     }
     const DWORD idle = WaitForInputIdle(process.hProcess, kStartTimeoutMs);
-    const HWND window = idle == 0 ? WaitForWindow(process.dwProcessId, program.title, watch)
-                                  : nullptr;
+    const HWND window =
+        idle == 0 ? WaitForWindow(process.dwProcessId, program.title, watch) : nullptr;
     const double elapsed = watch.Milliseconds();
     CloseProgram(window, process);
     return window ? elapsed : -1;

@@ -89,6 +89,13 @@ HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& 
     return window;
 }
 
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 void OpenHelpTopic(HWND owner, const std::wstring& helpFile, int topic) {
     if (helpFile.empty()) return;
     if (topic == 0) {

@@ -28,6 +28,8 @@ bool SizesToText(const ControlLayout& control);
 // its place in pixels, with its window identifier and help topic.
 HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& pixels);
 
+std::wstring WindowText(HWND window);
+
 // Opens the help file at the topic; topic 0 opens the help file's contents.
 void OpenHelpTopic(HWND owner, const std::wstring& helpFile, int topic);
 

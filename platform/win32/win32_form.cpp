@@ -5,6 +5,7 @@
 
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_controls_ids.h"
+#include "platform/win32/win32_form_control.h"
 
 #include <windows.h>
 
@@ -45,42 +46,7 @@ void RegisterClasses(WNDPROC procedure) {
     RegisterClassExW(&ownerClass);
 }
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 }  // namespace
-
-struct Win32Form::Control final : FormControl {
-    ControlLayout layout;
-    HWND window = nullptr;
-    std::unique_ptr<Win32ControlFont> font;
-
-    explicit Control(const ControlLayout& description) : layout(description) {}
-
-    std::wstring TypeName() const override {
-        switch (layout.kind) {
-            case ControlKind::Button:
-                return L"CommandButton";
-            case ControlKind::CheckList:
-                return L"ListBox";
-            case ControlKind::Label:
-                return L"Label";
-            case ControlKind::Frame:
-                return L"Frame";
-            case ControlKind::Menu:
-            case ControlKind::MenuEntry:
-                return L"Menu";
-            case ControlKind::Window:
-                return L"Form";
-        }
-        return L"";
-    }
-    ControlFont* Font() override { return font.get(); }
-};
 
 Win32Form::Win32Form(const std::vector<ControlLayout>& layout, Application& app)
     : layout_(layout), app_(app) {
@@ -225,78 +191,6 @@ void Win32Form::SizeToText(Control& control) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form =
-            static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_.Reset(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return form->HandleMessage(window, message, wParam, lParam);
-}
-
-LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_COMMAND:
-            if (lParam != 0) return OnCommand(wParam);
-            break;
-        case WM_NOTIFY:
-            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-        case WM_HELP:
-            return OnHelp(*reinterpret_cast<const HELPINFO*>(lParam));
-        case WM_DPICHANGED:
-            return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        case WM_DESTROY:
-            return OnDestroy();
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            break;
-        default:
-            break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT Win32Form::OnCommand(WPARAM wParam) {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED || !IsControlWindowId(id)) return 0;
-    const Control* control = Find(ControlFromWindowId(id));
-    if (control != nullptr && control->layout.kind == ControlKind::Button && events_ != nullptr) {
-        events_->OnClick(control->layout.id);
-    }
-    return 0;
-}
-
-LRESULT Win32Form::OnNotify(const NMHDR& header) {
-    if (list_ && header.code == LVN_ITEMCHANGED &&
-        header.idFrom == static_cast<UINT_PTR>(ControlWindowId(ControlId::lstInstalls))) {
-        list_->OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
-    }
-    return 0;
-}
-
-LRESULT Win32Form::OnHelp(const HELPINFO& help) {
-    OpenHelpTopic(window_.Get(), app_.HelpFile(), static_cast<int>(help.dwContextId));
-    return TRUE;
-}
-
-LRESULT Win32Form::OnDpiChanged(UINT /*dpi*/, const RECT& suggested) {
-    SetWindowPos(window_.Get(), nullptr, suggested.left, suggested.top,
-                 suggested.right - suggested.left, suggested.bottom - suggested.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceControls();
-    return 0;
-}
-
-LRESULT Win32Form::OnDestroy() {
-    closed_ = true;
-    window_.Release();
-    PostQuitMessage(0);
-    return 0;
-}
-
 void Win32Form::RaiseListChanged() {
     if (events_ != nullptr) events_->OnListChanged();
 }
@@ -324,87 +218,5 @@ HWND Win32Form::WindowOf(ControlId id) const {
 }
 
 CheckList& Win32Form::Installs() { return *list_; }
-
-void Win32Form::SetEnabled(ControlId control, bool enabled) {
-    if (HWND window = WindowOf(control)) {
-        EnableWindow(window, enabled ? TRUE : FALSE);
-    } else if (menu_) {
-        EnableMenuItem(menu_.Get(), static_cast<UINT>(ControlWindowId(control)),
-                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    }
-}
-
-bool Win32Form::Enabled(ControlId control) const {
-    if (HWND window = WindowOf(control)) return IsWindowEnabled(window) != FALSE;
-    if (!menu_) return false;
-    const UINT state =
-        GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(control)), MF_BYCOMMAND);
-    return state != static_cast<UINT>(-1) && (state & MF_GRAYED) == 0;
-}
-
-void Win32Form::SetText(ControlId control, const std::wstring& text) {
-    HWND window = WindowOf(control);
-    if (window == nullptr) return;
-    SetWindowTextW(window, text.c_str());
-    Control* found = Find(control);
-    if (found != nullptr && SizesToText(found->layout)) SizeToText(*found);
-}
-
-std::wstring Win32Form::Text(ControlId control) const {
-    HWND window = WindowOf(control);
-    return window != nullptr ? WindowText(window) : std::wstring();
-}
-
-TwipsRect Win32Form::Bounds(ControlId control) const {
-    const Control* found = Find(control);
-    if (found == nullptr) return {};
-    TwipsRect bounds = found->layout.bounds;
-    if (found->window != nullptr && SizesToText(found->layout)) {
-        RECT pixels{};
-        GetWindowRect(found->window, &pixels);
-        bounds.width = PixelsToTwips(pixels.right - pixels.left, Dpi());
-        bounds.height = PixelsToTwips(pixels.bottom - pixels.top, Dpi());
-    }
-    return bounds;
-}
-
-void Win32Form::SetMenuChecked(ControlId entry, bool checked) {
-    if (!menu_) return;
-    CheckMenuItem(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)),
-                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-bool Win32Form::MenuChecked(ControlId entry) const {
-    if (!menu_) return false;
-    const UINT state =
-        GetMenuState(menu_.Get(), static_cast<UINT>(ControlWindowId(entry)), MF_BYCOMMAND);
-    return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
-}
-
-void Win32Form::PopupMenu(ControlId menu, int leftTwips, int topTwips) {
-    const Control* found = Find(menu);
-    if (!window_ || !menu_ || found == nullptr || found->layout.kind != ControlKind::Menu) return;
-    POINT point{TwipsToPixels(leftTwips, Dpi()), TwipsToPixels(topTwips, Dpi())};
-    ClientToScreen(window_.Get(), &point);
-    // The menu closes at once unless its owner is in the foreground.
-    SetForegroundWindow(window_.Get());
-    const int chosen = static_cast<int>(TrackPopupMenu(
-        menu_.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, point.x, point.y, 0, window_.Get(), nullptr));
-    PostMessageW(window_.Get(), WM_NULL, 0, 0);
-    if (chosen != 0 && IsControlWindowId(chosen) && events_ != nullptr) {
-        events_->OnClick(ControlFromWindowId(chosen));
-    }
-}
-
-void Win32Form::Close() {
-    if (window_) DestroyWindow(window_.Get());
-}
-
-std::vector<FormControl*> Win32Form::Controls() {
-    std::vector<FormControl*> result;
-    result.reserve(controls_.size());
-    for (const auto& control : controls_) result.push_back(control.get());
-    return result;
-}
 
 }  // namespace tolvex

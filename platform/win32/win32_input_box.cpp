@@ -71,14 +71,6 @@ struct InputBoxState {
     std::optional<std::wstring> answer;
 };
 
-std::wstring ControlText(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 INT_PTR OnInitDialog(HWND dialog, const InputBoxState& state) {
     SetWindowTextW(dialog, state.request.title.c_str());
     SetDlgItemTextW(dialog, kPromptId, state.request.prompt.c_str());
@@ -92,7 +84,7 @@ INT_PTR OnInitDialog(HWND dialog, const InputBoxState& state) {
 INT_PTR OnCommand(HWND dialog, InputBoxState& state, WORD id) {
     switch (id) {
         case IDOK:
-            state.answer = ControlText(dialog, kAnswerId);
+            state.answer = WindowText(GetDlgItem(dialog, kAnswerId));
             EndDialog(dialog, IDOK);
             return TRUE;
         case IDCANCEL:

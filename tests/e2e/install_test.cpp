@@ -73,5 +73,17 @@ TEST_F(DialogTest, RegisteredCommandLineStartsTheCompanionWithItsTwoArguments) {
     EXPECT_EQ(folder_.Read(L"Tolvex.args"), "4\n" + ToUtf8(clicked) + "\n");
 }
 
+class SpacedFolderTest : public DialogTest {
+protected:
+    SpacedFolderTest() : DialogTest(L" 名前 の フォルダ") {}
+};
+
+TEST_F(SpacedFolderTest, CommandLineQuotesTheWholeProgramPath) {
+    const DialogDriver dialog = StartDialog();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 4) + L"\\command"),
+              CommandLineOf(folder_.Path(), 4));
+}
+
 }  // namespace
 }  // namespace tolvex::e2e

@@ -119,5 +119,20 @@ TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {
     }
 }
 
+TEST_F(DialogTest, CaptionsComeFromTheSettingsFileOfTheExecutablesOwnName) {
+    folder_.Rename(L"Install.exe", L"Setup.exe");
+    folder_.Write(L"Setup.ini", ToCodePage932(L"[Menu2]\r\nTitle=別名の設定\r\n"));
+    const DialogDriver dialog = StartDialog(L"Setup.exe");
+    ASSERT_EQ(dialog.ItemCount(), 5);
+    EXPECT_EQ(dialog.ItemText(0), L"");
+    EXPECT_EQ(dialog.ItemText(1), L"別名の設定");
+
+    folder_.Remove(L"Install.ini");
+    process_.reset();
+    const auto box = WaitForMessageBox(Start(L"Setup.exe").Id());
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, L"次のファイルが存在しません。インストールに必要です\r\nInstall.ini");
+}
+
 }  // namespace
 }  // namespace tolvex::e2e

@@ -1,0 +1,370 @@
+#include "tests/support/profile_corpus.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace tolvex::testing {
+namespace {
+
+// splitmix64: the same numbers on every system, which the standard distributions are not.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+    bool Percent(std::size_t p) { return Below(100) < p; }
+    template <typename T, std::size_t N>
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
+    template <typename T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[Below(items.size())];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// A code page 932 character with its code point, for the files with a byte-order mark.
+struct Glyph {
+    std::string_view ansi;
+    char32_t code;
+};
+
+// あ and 表; ア, ヂ and ； whose trail bytes are 'A', 'a' and 'G'; ゾ, ー and 表 whose
+// trail bytes are ']', '[' and '\'; the full-width Ａ and ａ; the half-width ｱ.
+constexpr Glyph kGlyphs[] = {
+    {"\x82\xA0", 0x3042}, {"\x95\x5C", 0x8868}, {"\x83\x41", 0x30A2}, {"\x83\x61", 0x30C2},
+    {"\x81\x47", 0xFF1B}, {"\x83\x5D", 0x30BE}, {"\x81\x5B", 0x30FC}, {"\x82\x60", 0xFF21},
+    {"\x82\x81", 0xFF41}, {"\xB1", 0xFF71},
+};
+
+constexpr std::string_view kCommonNames[] = {"Menu1", "Menu2", "Menu5",   "Title", "Setup", "S",
+                                             "k",     "Sec A", "key one", "Path",  "x"};
+constexpr std::string_view kOddNames[] = {";semi", "#hash", "\"dq\"", "'sq'",   "a]b", "[br",
+                                          "a;b",   "q\"in", "a=b",    "x y  z", ".",   "Menu1]"};
+constexpr std::string_view kBlanks[] = {"", "", "", " ", "  ", "\t", " \t ", "\x1A", "\v", "\f "};
+constexpr std::string_view kQuoted[] = {
+    "\"quoted\"", "'single'", "\"mixed'", "\"",       "'",          "\"\"",   "''",
+    "\"  in  \"", "a\"b\"",   "\"a\"b\"", "'it''s'",  "\"x\" ; c",  "\"lead", "trail\"",
+    "\" \"",      "\"'\"",    "'\"'",     "\"\"\"\"", "\"a\" \"b\""};
+constexpr std::string_view kDefaults[] = {"",      "d",     "dflt  ", "   ",    " \t ",
+                                          "\"q\"", "'q'  ", "\"open", "  lead", "\x82\xA0"};
+constexpr std::uint32_t kOtherSizes[] = {0, 1, 2, 3, 8, 64, 126, 127, 129, 255, 256, 1024, 16384};
+constexpr std::string_view kLineEnds[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r", "\r\n\r\n"};
+
+// Concatenation by appending: GCC 12 warns wrongly about "literal" + std::string&&.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
+bool IsLead(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::string Letters(Rng& rng, std::size_t count) {
+    static constexpr std::string_view kAlphabet = "abcdefghijkXYZ0129_.- ";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += kAlphabet[rng.Below(kAlphabet.size())];
+    return text;
+}
+
+std::string Glyphs(Rng& rng, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += rng.Pick(kGlyphs).ansi;
+    return text;
+}
+
+std::string Blanks(Rng& rng) { return std::string(rng.Pick(kBlanks)); }
+
+std::string Recase(Rng& rng, std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsLead(text[i])) {
+            ++i;
+        } else if ((text[i] | 0x20) >= 'a' && (text[i] | 0x20) <= 'z' && rng.Percent(50)) {
+            text[i] = static_cast<char>(text[i] ^ 0x20);
+        }
+    }
+    return text;
+}
+
+std::string Name(Rng& rng) {
+    switch (rng.Below(6)) {
+        case 0:
+        case 1:
+            return std::string(rng.Pick(kCommonNames));
+        case 2:
+            return Letters(rng, 1 + rng.Below(8));
+        case 3:
+            return Glyphs(rng, 1 + rng.Below(3)) + (rng.Percent(50) ? Letters(rng, 2) : "");
+        case 4:
+            return Letters(rng, 1) + Glyphs(rng, 1) + Letters(rng, 1);
+        default:
+            return std::string(rng.Pick(kOddNames));
+    }
+}
+
+// Lengths around the 127 bytes that a buffer of 128 holds, with double-byte characters
+// where the cut falls, and quoted texts that fill the buffer exactly.
+std::string NearCut(Rng& rng) {
+    const std::size_t length = 118 + rng.Below(20);
+    switch (rng.Below(4)) {
+        case 0:
+            return Letters(rng, length);
+        case 1: {
+            const std::size_t at = 124 + rng.Below(5);
+            return Letters(rng, at) + Glyphs(rng, 1 + rng.Below(2)) + Letters(rng, rng.Below(4));
+        }
+        case 2:
+            return Letters(rng, rng.Below(2)) + Glyphs(rng, length / 2);
+        default:
+            return Joined({"\"", Letters(rng, 124 + rng.Below(6)), "\""});
+    }
+}
+
+std::string Long(Rng& rng) {
+    std::string text;
+    while (text.size() < 10000) {
+        text += rng.Percent(80) ? Letters(rng, 1 + rng.Below(30)) : Glyphs(rng, 1 + rng.Below(4));
+    }
+    return text + Letters(rng, rng.Below(3000));
+}
+
+// NUL bytes, bytes 0x80 to 0xFF, and lead bytes alone or before a blank or line end.
+std::string Junk(Rng& rng) {
+    std::string text;
+    for (std::size_t i = 1 + rng.Below(12); i > 0; --i) {
+        switch (rng.Below(6)) {
+            case 0:
+                text += '\0';
+                break;
+            case 1:
+                text += static_cast<char>(0x80 + rng.Below(0x80));
+                break;
+            case 2:
+                text += static_cast<char>(0x81 + rng.Below(0x1F)) + Blanks(rng);
+                break;
+            case 3:
+                text += Glyphs(rng, 1);
+                break;
+            default:
+                text += Letters(rng, 1 + rng.Below(3));
+        }
+    }
+    if (rng.Percent(30)) text += static_cast<char>(0xE0 + rng.Below(0x1D));
+    return text;
+}
+
+std::string Value(Rng& rng, bool ansi) {
+    const std::size_t kind = rng.Below(20);
+    if (kind < 3) return "";
+    if (kind < 7) return Letters(rng, 1 + rng.Below(12));
+    if (kind < 11) return std::string(rng.Pick(kQuoted));
+    if (kind < 15) return NearCut(rng);
+    if (kind < 16) return Letters(rng, 3) + " ; " + Letters(rng, 3) + " # c";
+    if (kind < 18) return Glyphs(rng, 1 + rng.Below(6));
+    if (kind < 19) return Long(rng);
+    return ansi ? Junk(rng) : Glyphs(rng, 1) + Letters(rng, 2);
+}
+
+// A file in the making: its lines without line ends, and the names it uses.
+struct Draft {
+    std::vector<std::string> lines;
+    std::vector<std::string> sections;
+    std::vector<std::string> keys;
+    bool ansi = true;
+};
+
+std::string HeaderLine(Rng& rng, const std::string& name) {
+    const std::string inner = Blanks(rng) + name + Blanks(rng);
+    switch (rng.Below(8)) {
+        case 0:
+            return "[" + inner;
+        case 1:
+            return "[" + inner + "] behind";
+        case 2:
+            return "[" + inner + "]]";
+        default:
+            return Blanks(rng) + "[" + inner + "]" + Blanks(rng);
+    }
+}
+
+std::string EntryLine(Rng& rng, const std::string& key, const std::string& value) {
+    return Blanks(rng) + key + Blanks(rng) + "=" + Blanks(rng) + value + Blanks(rng);
+}
+
+void AddLine(Rng& rng, Draft& draft) {
+    const std::string key = Recase(rng, rng.Pick(draft.keys));
+    const std::size_t kind = rng.Below(100);
+    if (kind < 60) {
+        draft.lines.push_back(EntryLine(rng, key, Value(rng, draft.ansi)));
+    } else if (kind < 68) {
+        draft.lines.push_back(Blanks(rng) + key + Blanks(rng));
+    } else if (kind < 78) {
+        const std::string marked = (rng.Percent(50) ? ";" : "#") + key;
+        draft.keys.push_back(marked);
+        draft.lines.push_back(EntryLine(rng, marked, Value(rng, draft.ansi)));
+    } else if (kind < 85) {
+        draft.lines.push_back(Blanks(rng));
+    } else if (kind < 88) {
+        draft.lines.push_back(Joined({"=", Value(rng, draft.ansi)}));
+    } else if (kind < 92) {
+        const std::string name = rng.Percent(70) ? key : Long(rng);
+        if (name != key) draft.keys.push_back(name);
+        draft.lines.push_back(EntryLine(rng, name, Long(rng)));
+    } else {
+        draft.lines.push_back(draft.ansi ? Junk(rng) : Glyphs(rng, 2) + " " + key);
+    }
+}
+
+Draft MakeDraft(Rng& rng, bool ansi) {
+    Draft draft;
+    draft.ansi = ansi;
+    for (std::size_t i = 2 + rng.Below(4); i > 0; --i) draft.sections.push_back(Name(rng));
+    for (std::size_t i = 3 + rng.Below(5); i > 0; --i) draft.keys.push_back(Name(rng));
+    if (rng.Percent(25)) AddLine(rng, draft);
+    for (std::size_t block = 1 + rng.Below(5); block > 0; --block) {
+        draft.lines.push_back(HeaderLine(rng, Recase(rng, rng.Pick(draft.sections))));
+        for (std::size_t i = 1 + rng.Below(8); i > 0; --i) AddLine(rng, draft);
+    }
+    return draft;
+}
+
+std::string JoinLines(Rng& rng, const std::vector<std::string>& lines) {
+    const std::size_t style = rng.Below(6);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || rng.Percent(85)) {
+            text += style < 2   ? kLineEnds[0]
+                    : style < 5 ? kLineEnds[style - 2]
+                                : rng.Pick(kLineEnds);
+        }
+    }
+    return text;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    const int trail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    const unsigned char marks[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(marks[trail] | (code >> (6 * trail)));
+    for (int i = trail - 1; i >= 0; --i)
+        out += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
+}
+
+void AppendUtf16Le(std::string& out, char32_t code) {
+    if (code >= 0x10000) {
+        AppendUtf16Le(out, 0xD800 + ((code - 0x10000) >> 10));
+        code = 0xDC00 + ((code - 0x10000) & 0x3FF);
+    }
+    out += static_cast<char>(code & 0xFF);
+    out += static_cast<char>(code >> 8);
+}
+
+// The code points of a text made of ASCII and kGlyphs only.
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> codes;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t code = static_cast<unsigned char>(text[pos]);
+        std::size_t width = 1;
+        for (const Glyph& glyph : kGlyphs) {
+            if (text.substr(pos, glyph.ansi.size()) == glyph.ansi) {
+                code = glyph.code;
+                width = glyph.ansi.size();
+                break;
+            }
+        }
+        codes.push_back(code);
+        pos += width;
+    }
+    return codes;
+}
+
+// A section of characters code page 932 cannot hold and of malformed sequences, behind
+// the converted text of a file with a byte-order mark.
+constexpr char32_t kForeign[] = {'u', '=', 0xE9, 'x', 0x1F600, 'y', '\r', '\n'};
+
+std::string EncodeUnicode(Rng& rng, std::string_view text, bool utf8, Draft& draft) {
+    std::vector<char32_t> codes = CodePoints(text);
+    const std::string_view header = "\r\n[Foreign]\r\n";
+    for (char c : header) codes.push_back(static_cast<unsigned char>(c));
+    codes.insert(codes.end(), std::begin(kForeign), std::end(kForeign));
+    draft.sections.push_back("Foreign");
+    draft.keys.insert(draft.keys.end(), {"u", "bad"});
+    std::string out = utf8 ? "\xEF\xBB\xBF" : "\xFF\xFE";
+    for (char32_t code : codes) utf8 ? AppendUtf8(out, code) : AppendUtf16Le(out, code);
+    if (utf8) return out + "bad=\xC3x\xFF\xE3\x81z\r\n";
+    out += std::string("b\0a\0d\0=\0\x00\xD8x\0", 12);
+    return rng.Percent(30) ? out + "z" : out;
+}
+
+std::string Vary(Rng& rng, const std::string& name) {
+    const std::size_t kind = rng.Below(10);
+    if (kind < 4) return name;
+    if (kind < 7) return Recase(rng, name);
+    return Blanks(rng) + Recase(rng, name) + Blanks(rng);
+}
+
+std::string Default(Rng& rng) {
+    const std::size_t kind = rng.Below(20);
+    if (kind < 3) return NearCut(rng);
+    if (kind < 4) return Long(rng);
+    return std::string(rng.Pick(kDefaults));
+}
+
+// Each name read as it stands, in other cases and with blanks, with absent names among
+// them; every pair twice with the defaults "A" and "B" and once with another default.
+std::vector<ProfileQuery> Queries(Rng& rng, const Draft& draft) {
+    std::vector<std::string> sections = draft.sections;
+    sections.insert(sections.end(), {"", "Absent"});
+    std::vector<std::string> keys = draft.keys;
+    keys.insert(keys.end(), {"", "absent"});
+    std::vector<ProfileQuery> queries;
+    for (int i = 0; i < 12; ++i) {
+        const std::string section = Vary(rng, rng.Pick(sections));
+        const std::string key = Vary(rng, rng.Pick(keys));
+        const std::uint32_t size = rng.Percent(70) ? 128 : rng.Pick(kOtherSizes);
+        for (std::string defaultValue : {std::string("A"), std::string("B"), Default(rng)}) {
+            queries.push_back({section, key, defaultValue, size});
+        }
+    }
+    return queries;
+}
+
+ProfileCorpusFile MakeFile(std::uint64_t seed, std::size_t index) {
+    Rng rng(seed + 0x632BE59BD9B4E019ull * (index + 1));
+    const std::size_t encoding = rng.Below(10);
+    Draft draft = MakeDraft(rng, encoding > 1);
+    std::string bytes = JoinLines(rng, draft.lines);
+    if (!draft.ansi) bytes = EncodeUnicode(rng, bytes, encoding == 0, draft);
+    ProfileCorpusFile file{Joined({"p", std::to_string(index), ".ini"}), std::move(bytes), {}};
+    if (index % 25 == 24) file.bytes.reset();
+    file.queries = Queries(rng, draft);
+    return file;
+}
+
+}  // namespace
+
+std::vector<ProfileCorpusFile> MakeProfileCorpus(std::uint64_t seed, std::size_t fileCount) {
+    std::vector<ProfileCorpusFile> corpus;
+    for (std::size_t i = 0; i < fileCount; ++i) corpus.push_back(MakeFile(seed, i));
+    return corpus;
+}
+
+}  // namespace tolvex::testing
