@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include <utility>
+
 namespace tolvex {
 namespace {
 
@@ -22,8 +24,10 @@ std::wstring LinesWithLineEnds(const std::wstring& content) {
 
 }  // namespace
 
-FileError::FileError(ErrorCode code, const std::wstring& path)
-    : std::runtime_error("file error " + std::to_string(code)), code_(code), path_(path) {}
+FileError::FileError(ErrorCode code, std::wstring path)
+    : std::runtime_error("file error " + std::to_string(code)),
+      code_(code),
+      path_(std::move(path)) {}
 
 void WriteTextFile(const Services& services, const std::wstring& path, const std::wstring& text) {
     const ErrorCode error =

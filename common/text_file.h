@@ -12,7 +12,7 @@ namespace tolvex {
 // the path as the caller gave it.
 class FileError : public std::runtime_error {
 public:
-    FileError(ErrorCode code, const std::wstring& path);
+    FileError(ErrorCode code, std::wstring path);
 
     ErrorCode code() const { return code_; }
     const std::wstring& path() const { return path_; }

@@ -49,8 +49,10 @@ bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& p
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = subkeys.find(L'\0', start);
-            const std::wstring name = subkeys.substr(start, end - start);
-            DeleteKeyTree(services, root, path + L'\\' + name);
+            std::wstring child = path;
+            child += L'\\';
+            child.append(subkeys, start, end - start);
+            DeleteKeyTree(services, root, child);
             if (end == std::wstring::npos) break;
             start = end + 1;
         }

@@ -1,6 +1,7 @@
 #include "registry/value_write.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tolvex {
 namespace {
@@ -57,7 +58,7 @@ ByteArray StringToBytes(const Services& services, const std::wstring& text) {
         // One byte, or a double-byte character's lead byte and then its trail byte.
         const std::string ansi = services.ansi.ToAnsi(std::wstring_view(&character, 1));
         bytes.insert(bytes.end(), ansi.begin(),
-                     ansi.begin() + std::min<std::size_t>(ansi.size(), 2));
+                     ansi.begin() + std::min<std::ptrdiff_t>(std::ssize(ansi), 2));
     }
     return bytes;
 }

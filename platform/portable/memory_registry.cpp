@@ -313,15 +313,18 @@ std::string MemoryRegistry::CallPath(RootKey root, const std::string& subkey) co
     const RegistryNode* base = FindRoot(root);
     if (base == nullptr) return {};
     std::string path = codec_.ToAnsi(base->name);
-    if (!subkey.empty()) path += "\\" + subkey;
+    if (!subkey.empty()) path.append(1, '\\').append(subkey);
     return path;
 }
 
 std::string MemoryRegistry::PathOf(const RegistryNode& node) const {
     if (node.deleted) return {};
-    std::wstring path = node.name;
-    for (const RegistryNode* up = node.parent; up != nullptr; up = up->parent) {
-        path = up->name + L"\\" + path;
+    std::vector<const std::wstring*> names;
+    for (const RegistryNode* up = &node; up != nullptr; up = up->parent) names.push_back(&up->name);
+    std::wstring path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty()) path += L'\\';
+        path += **name;
     }
     return codec_.ToAnsi(path);
 }

@@ -1,6 +1,7 @@
 #include "platform/portable/portable_profile.h"
 
 #include <optional>
+#include <string_view>
 
 #include "platform/portable/profile_chars.h"
 #include "platform/portable/profile_document.h"
@@ -11,13 +12,18 @@
 namespace tolvex {
 namespace {
 
+// The caller's names as the profile functions take them: C strings, trimmed.
+std::string_view CallerName(const std::string& name) {
+    return profile::TrimBlanks(profile::CutAtNul(name));
+}
+
 // The value of the key, or no value when the section, the key or its '=' is missing.
 std::optional<std::string> FindValue(const std::string& text, const std::string& section,
                                      const std::string& key) {
     const profile::Document document(text);
-    const profile::Section* found = document.FindSection(profile::TrimBlanks(section));
+    const profile::Section* found = document.FindSection(CallerName(section));
     if (found == nullptr) return std::nullopt;
-    const profile::Entry* entry = profile::Document::FindEntry(*found, profile::TrimBlanks(key));
+    const profile::Entry* entry = profile::Document::FindEntry(*found, CallerName(key));
     if (entry == nullptr || !entry->value) return std::nullopt;
     return std::string(*entry->value);
 }
@@ -37,7 +43,8 @@ std::uint32_t PortableProfile::ReadString(const std::string& section, const std:
     if (files_.ReadAll(file, bytes) == kErrorSuccess) {
         value = FindValue(profile::DecodeFile(bytes, codec_).text, section, key);
     }
-    const std::string_view text = value ? *value : profile::TrimDefault(defaultValue);
+    const std::string_view text =
+        value ? *value : profile::TrimDefault(profile::CutAtNul(defaultValue));
     return profile::CopyToBuffer(profile::StripQuotes(text), buffer, size);
 }
 

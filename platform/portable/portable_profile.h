@@ -9,6 +9,8 @@
 // - the first of duplicate sections and the first of duplicate keys count; a line
 //   without '=' is a key without value, whose read gives the default; ';' starts no
 //   comment: such a line is a key like any other;
+// - a byte behind a lead byte is its trail, as the code page conversion reads it, even a
+//   blank, an '=' or a line end; names and values end at a NUL, as C strings do;
 // - lines end at CR LF, LF or CR; a UTF-8 or UTF-16 byte-order mark selects that
 //   encoding (converted with the codec when one is given, else ASCII only);
 // - a value that does not fit the buffer is cut behind its last whole character; the

@@ -20,12 +20,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\x1A';
 }
 
-// Blanks are ASCII bytes, which are never trail bytes, so trimming needs no character walk.
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
+    std::size_t end = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharWidth(text, pos)) {
+        if (!IsBlank(text[pos])) end = pos + CharWidth(text, pos);
+    }
+    return text.substr(0, end);
 }
+
+std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 bool NamesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -40,6 +44,13 @@ bool NamesEqual(std::string_view a, std::string_view b) {
         pos += width;
     }
     return true;
+}
+
+std::size_t FindFirstChar(std::string_view text, char c) {
+    for (std::size_t pos = 0; pos < text.size(); pos += CharWidth(text, pos)) {
+        if (text[pos] == c) return pos;
+    }
+    return std::string_view::npos;
 }
 
 std::size_t FindLastChar(std::string_view text, char c) {

@@ -22,7 +22,7 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     if (line.empty() || line.front() != '[') return std::nullopt;
     const std::size_t close = FindLastChar(line, ']');
     if (close == std::string_view::npos) return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
+    return CutAtNul(TrimBlanks(line.substr(1, close - 1)));
 }
 
 }  // namespace
@@ -32,7 +32,9 @@ Document::Document(std::string_view text) : text_(text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t lineEnd = pos;
-        while (lineEnd < text.size() && !IsLineEnd(text[lineEnd])) ++lineEnd;
+        while (lineEnd < text.size() && !IsLineEnd(text[lineEnd])) {
+            lineEnd += CharWidth(text, lineEnd);
+        }
         std::size_t next = lineEnd;
         while (next < text.size() && IsLineEnd(text[next])) ++next;
         AddLine(text.substr(pos, lineEnd - pos), SkipLineEnd(text, lineEnd));
@@ -48,13 +50,13 @@ void Document::AddLine(std::string_view raw, std::size_t afterLine) {
         return;
     }
     Entry entry;
-    const std::size_t equals = line.find('=');
+    const std::size_t equals = FindFirstChar(line, '=');
     if (equals == std::string_view::npos) {
-        entry.name = line;
+        entry.name = CutAtNul(line);
     } else {
-        entry.name = TrimBlanks(line.substr(0, equals));
+        entry.name = CutAtNul(TrimBlanks(line.substr(0, equals)));
         const std::string_view value = TrimBlanks(line.substr(equals + 1));
-        entry.value = value;
+        entry.value = CutAtNul(value);
         entry.valueSpan = {Offset(text_, value), Offset(text_, value) + value.size()};
     }
     entry.nameEnd = Offset(text_, line) + line.size();

@@ -29,8 +29,9 @@ struct Section {
     std::size_t end = 0;  // behind the line end of the section's last non-blank line
 };
 
-// Lines end at CR, LF or any run of them; blank lines are skipped. The lines before the
-// first header form a section with the empty name.
+// Lines end at CR, LF or any run of them, except where such a byte is a lead byte's trail;
+// blank lines are skipped. The lines before the first header form a section with the
+// empty name. Names and values end at a NUL; the spans a writer uses do not.
 class Document {
 public:
     explicit Document(std::string_view text);

@@ -49,7 +49,8 @@ std::string DefaultCharsFor(wchar_t character) {
 class IconvHandle {
 public:
     IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+        // iconv_open reports failure with the handle (iconv_t)-1.
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
             throw std::runtime_error("iconv cannot convert between CP932 and wchar_t");
         }
     }
