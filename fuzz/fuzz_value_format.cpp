@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
-#include "fuzz/fuzz_platform.h"
+#include "platform/portable/world/portable_world.h"
 #include "registry/value_format.h"
 #include "registry/value_write.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static tolvex::fuzzing::FuzzPlatform platform;
+    static tolvex::PortableWorld platform;
     const tolvex::Services& services = platform.services;
     FuzzedDataProvider input(data, size);
     const auto type = input.ConsumeIntegralInRange<std::int32_t>(-2, 12);

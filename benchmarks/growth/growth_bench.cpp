@@ -1,6 +1,7 @@
 // How the registry operations grow with the number of entries of one key on the
 // in-memory store: DeleteKeyTree and JoinSubkeys of a key with N subkeys, and
-// ListValuesWithData of a key with N values, for N of 1,000, 10,000 and 100,000.
+// ListValuesWithData of a key with N values, for N of 1,000, 10,000 and 100,000; and,
+// for reference, a bare EnumKey loop of the store itself.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "benchmarks/growth/memory_world.h"
 #include "platform/portable/headless_list_box.h"
 #include "registry/key_ops.h"
+#include "registry/registry_limits.h"
 #include "registry/value_list.h"
 
 namespace tolvex::bench {
@@ -93,6 +95,22 @@ void BM_ListValuesWithData(benchmark::State& state) {
     if (last != state.range(0) - 1) state.SkipWithError("not every value was listed");
 }
 
+// The store's own share: a bare EnumKey loop over the same key, for telling the growth
+// of the store from that of the modules.
+void BM_StoreEnumKey(benchmark::State& state) {
+    MemoryWorld world;
+    AddSubkeys(world, state.range(0));
+    KeyHandle key = 0;
+    world.registry.OpenKeyEx(HKEY_CURRENT_USER, kKey, KEY_ALL_ACCESS, key);
+    char name[kKeyNameBufferBytes];
+    std::uint32_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        while (world.registry.EnumKey(key, count, name, sizeof name) == kErrorSuccess) ++count;
+    }
+    if (count != state.range(0)) state.SkipWithError("not every subkey was enumerated");
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->RangeMultiplier(10)
         ->Range(1000, 100000)
@@ -104,6 +122,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_DeleteKeyTree)->Name("DeleteKeyTree")->Apply(Sizes);
 BENCHMARK(BM_JoinSubkeys)->Name("JoinSubkeys")->Apply(Sizes);
 BENCHMARK(BM_ListValuesWithData)->Name("ListValuesWithData")->Apply(Sizes);
+BENCHMARK(BM_StoreEnumKey)->Name("StoreEnumKey")->Apply(Sizes);
 
 }  // namespace
 }  // namespace tolvex::bench

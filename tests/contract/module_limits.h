@@ -12,14 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ansi_codec.h"
-#include "platform/file_system.h"
-#include "platform/number_parser.h"
-#include "platform/portable/fixed_system_info.h"
-#include "platform/portable/headless_application.h"
-#include "platform/portable/headless_toolkit.h"
-#include "platform/portable/portable_profile.h"
-#include "platform/services.h"
+#include "platform/portable/world/portable_world.h"
 #include "tests/contract/registry_contract.h"
 
 namespace tolvex {
@@ -27,15 +20,9 @@ namespace tolvex {
 // The modules' platform over the registry under test, with the portable stand-ins for
 // everything else.
 struct ModuleServices {
-    explicit ModuleServices(Registry& registry);
+    explicit ModuleServices(Registry& registry) : services(portable.ServicesWith(registry)) {}
 
-    std::unique_ptr<AnsiCodec> ansi = MakeSystemAnsiCodec();
-    std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
-    std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
-    PortableProfile profile{*files};
-    FixedSystemInfo system;
-    HeadlessApplication app;
-    HeadlessToolkit toolkit{app};
+    PortableWorld portable;
     Services services;
 };
 
@@ -58,9 +45,11 @@ protected:
 
     Registry& reg() { return world_->registry(); }
     const Services& services() const { return modules_->services; }
-    HeadlessToolkit& toolkit() { return modules_->toolkit; }
-    std::string Ansi(std::wstring_view text) const { return modules_->ansi->ToAnsi(text); }
-    std::wstring Wide(std::string_view bytes) const { return modules_->ansi->FromAnsi(bytes); }
+    HeadlessToolkit& toolkit() { return modules_->portable.toolkit; }
+    std::string Ansi(std::wstring_view text) const { return modules_->portable.ansi->ToAnsi(text); }
+    std::wstring Wide(std::string_view bytes) const {
+        return modules_->portable.ansi->FromAnsi(bytes);
+    }
 
     // The path below HKEY_CURRENT_USER of relative inside the scratch key, in ANSI and as
     // the modules take it.

@@ -85,9 +85,6 @@ std::vector<std::wstring> Widened(const std::vector<std::string>& names, const A
 
 }  // namespace
 
-ModuleServices::ModuleServices(Registry& registry)
-    : services{registry, profile, *files, *ansi, *numbers, system, app, toolkit} {}
-
 std::string LimitsWorldName(const ::testing::TestParamInfo<LimitsWorld>& info) {
     return info.param.factory.name;
 }

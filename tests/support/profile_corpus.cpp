@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace tolvex::testing {
 namespace {
@@ -56,8 +57,18 @@ constexpr std::string_view kQuoted[] = {
     "\"quoted\"", "'single'", "\"mixed'", "\"",       "'",          "\"\"",   "''",
     "\"  in  \"", "a\"b\"",   "\"a\"b\"", "'it''s'",  "\"x\" ; c",  "\"lead", "trail\"",
     "\" \"",      "\"'\"",    "'\"'",     "\"\"\"\"", "\"a\" \"b\""};
-constexpr std::string_view kDefaults[] = {"",      "d",     "dflt  ", "   ",    " \t ",
-                                          "\"q\"", "'q'  ", "\"open", "  lead", "\x82\xA0"};
+constexpr std::string_view kDefaults[] = {std::string_view("\0", 1),
+                                          std::string_view("d\0e", 3),
+                                          "",
+                                          "d",
+                                          "dflt  ",
+                                          "   ",
+                                          " \t ",
+                                          "\"q\"",
+                                          "'q'  ",
+                                          "\"open",
+                                          "  lead",
+                                          "\x82\xA0"};
 constexpr std::uint32_t kOtherSizes[] = {0, 1, 2, 3, 8, 64, 126, 127, 129, 255, 256, 1024, 16384};
 constexpr std::string_view kLineEnds[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r", "\r\n\r\n"};
 
@@ -183,7 +194,14 @@ struct Draft {
     std::vector<std::string> lines;
     std::vector<std::string> sections;
     std::vector<std::string> keys;
+    std::vector<std::pair<std::string, std::string>> written;  // section and key of "k=v"
+    std::string section;                                       // of the lines being added
     bool ansi = true;
+
+    void AddEntry(Rng& rng, const std::string& key, const std::string& value) {
+        lines.push_back(Blanks(rng) + key + Blanks(rng) + "=" + Blanks(rng) + value + Blanks(rng));
+        written.emplace_back(section, key);
+    }
 };
 
 std::string HeaderLine(Rng& rng, const std::string& name) {
@@ -200,29 +218,25 @@ std::string HeaderLine(Rng& rng, const std::string& name) {
     }
 }
 
-std::string EntryLine(Rng& rng, const std::string& key, const std::string& value) {
-    return Blanks(rng) + key + Blanks(rng) + "=" + Blanks(rng) + value + Blanks(rng);
-}
-
 void AddLine(Rng& rng, Draft& draft) {
     const std::string key = Recase(rng, rng.Pick(draft.keys));
     const std::size_t kind = rng.Below(100);
     if (kind < 60) {
-        draft.lines.push_back(EntryLine(rng, key, Value(rng, draft.ansi)));
+        draft.AddEntry(rng, key, Value(rng, draft.ansi));
     } else if (kind < 68) {
         draft.lines.push_back(Blanks(rng) + key + Blanks(rng));
     } else if (kind < 78) {
         const std::string marked = (rng.Percent(50) ? ";" : "#") + key;
         draft.keys.push_back(marked);
-        draft.lines.push_back(EntryLine(rng, marked, Value(rng, draft.ansi)));
+        draft.AddEntry(rng, marked, Value(rng, draft.ansi));
     } else if (kind < 85) {
         draft.lines.push_back(Blanks(rng));
     } else if (kind < 88) {
-        draft.lines.push_back(Joined({"=", Value(rng, draft.ansi)}));
+        draft.AddEntry(rng, "", Value(rng, draft.ansi));
     } else if (kind < 92) {
         const std::string name = rng.Percent(70) ? key : Long(rng);
         if (name != key) draft.keys.push_back(name);
-        draft.lines.push_back(EntryLine(rng, name, Long(rng)));
+        draft.AddEntry(rng, name, Long(rng));
     } else {
         draft.lines.push_back(draft.ansi ? Junk(rng) : Glyphs(rng, 2) + " " + key);
     }
@@ -235,7 +249,8 @@ Draft MakeDraft(Rng& rng, bool ansi) {
     for (std::size_t i = 3 + rng.Below(5); i > 0; --i) draft.keys.push_back(Name(rng));
     if (rng.Percent(25)) AddLine(rng, draft);
     for (std::size_t block = 1 + rng.Below(5); block > 0; --block) {
-        draft.lines.push_back(HeaderLine(rng, Recase(rng, rng.Pick(draft.sections))));
+        draft.section = rng.Pick(draft.sections);
+        draft.lines.push_back(HeaderLine(rng, Recase(rng, draft.section)));
         for (std::size_t i = 1 + rng.Below(8); i > 0; --i) AddLine(rng, draft);
     }
     return draft;
@@ -307,6 +322,7 @@ std::string EncodeUnicode(Rng& rng, std::string_view text, bool utf8, Draft& dra
     codes.insert(codes.end(), std::begin(kForeign), std::end(kForeign));
     draft.sections.push_back("Foreign");
     draft.keys.insert(draft.keys.end(), {"u", "bad"});
+    draft.written.insert(draft.written.end(), {{"Foreign", "u"}, {"Foreign", "bad"}});
     std::string out = utf8 ? "\xEF\xBB\xBF" : "\xFF\xFE";
     for (char32_t code : codes) utf8 ? AppendUtf8(out, code) : AppendUtf16Le(out, code);
     if (utf8) return out + "bad=\xC3x\xFF\xE3\x81z\r\n";
@@ -318,7 +334,13 @@ std::string Vary(Rng& rng, const std::string& name) {
     const std::size_t kind = rng.Below(10);
     if (kind < 4) return name;
     if (kind < 7) return Recase(rng, name);
-    return Blanks(rng) + Recase(rng, name) + Blanks(rng);
+    if (kind < 9) return Blanks(rng) + Recase(rng, name) + Blanks(rng);
+    return Joined({name, std::string_view("\0tail", 5)});
+}
+
+std::pair<std::string, std::string> Vary(Rng& rng,
+                                         const std::pair<std::string, std::string>& names) {
+    return {Vary(rng, names.first), Vary(rng, names.second)};
 }
 
 std::string Default(Rng& rng) {
@@ -328,8 +350,10 @@ std::string Default(Rng& rng) {
     return std::string(rng.Pick(kDefaults));
 }
 
-// Each name read as it stands, in other cases and with blanks, with absent names among
-// them; every pair twice with the defaults "A" and "B" and once with another default.
+// Mostly the sections and keys of the file's key=value lines, else any of its names; each
+// name read as it stands, in other cases, with blanks and with a NUL behind it, with
+// absent names among them; every pair twice with the defaults "A" and "B" and once with another
+// default.
 std::vector<ProfileQuery> Queries(Rng& rng, const Draft& draft) {
     std::vector<std::string> sections = draft.sections;
     sections.insert(sections.end(), {"", "Absent"});
@@ -337,8 +361,10 @@ std::vector<ProfileQuery> Queries(Rng& rng, const Draft& draft) {
     keys.insert(keys.end(), {"", "absent"});
     std::vector<ProfileQuery> queries;
     for (int i = 0; i < 12; ++i) {
-        const std::string section = Vary(rng, rng.Pick(sections));
-        const std::string key = Vary(rng, rng.Pick(keys));
+        const bool written = !draft.written.empty() && rng.Percent(60);
+        const auto [section, key] =
+            written ? Vary(rng, rng.Pick(draft.written))
+                    : std::pair(Vary(rng, rng.Pick(sections)), Vary(rng, rng.Pick(keys)));
         const std::uint32_t size = rng.Percent(70) ? 128 : rng.Pick(kOtherSizes);
         for (std::string defaultValue : {std::string("A"), std::string("B"), Default(rng)}) {
             queries.push_back({section, key, defaultValue, size});

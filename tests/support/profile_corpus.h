@@ -18,6 +18,8 @@ struct ProfileQuery {
     std::string key;
     std::string defaultValue;
     std::uint32_t size = 128;
+
+    bool operator==(const ProfileQuery&) const = default;
 };
 
 struct ProfileCorpusFile {

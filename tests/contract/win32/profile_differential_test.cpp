@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -73,13 +73,89 @@ std::string Describe(const ProfileCorpusFile& file, const ProfileQuery& q, const
     return out.str();
 }
 
+// One read of both readers, for the known differences to judge.
+struct Comparison {
+    const ProfileCorpusFile& file;
+    const ProfileQuery& query;
+    const Outcome& wine;
+    const Outcome& ours;
+    const AnsiCodec& codec;
+};
+
+std::string WithoutNul(const Outcome& outcome) {
+    return outcome.text.substr(0, outcome.text.find('\0'));
+}
+
+bool Gives(const Outcome& outcome, const std::string& text) {
+    return WithoutNul(outcome) == text && outcome.count == text.size();
+}
+
+// The bytes through the code page and back, as Wine reads them: each sequence that forms
+// no character comes back as U+30FB, 0x81 0x45.
+std::string ThroughTheCodePage(const AnsiCodec& codec, const std::string& bytes) {
+    return codec.ToAnsi(codec.FromAnsi(bytes));
+}
+
+bool WineReplacesBadBytes(const Comparison& c) {
+    const std::string ours = WithoutNul(c.ours);
+    const std::string converted = ThroughTheCodePage(c.codec, ours);
+    return converted != ours && Gives(c.wine, converted);
+}
+
+bool WineDropsTheLastQuotedCharacter(const Comparison& c) {
+    std::wstring ours = c.codec.FromAnsi(WithoutNul(c.ours));
+    if (ours.size() + 1 != c.query.size || c.ours.count != WithoutNul(c.ours).size()) return false;
+    ours.pop_back();
+    return Gives(c.wine, c.codec.ToAnsi(ours));
+}
+
+bool WineReadsTheOddUtf16Byte(const Comparison& c) {
+    if (!c.file.bytes || !c.file.bytes->starts_with("\xFF\xFE") || c.file.bytes->size() % 2 == 0) {
+        return false;
+    }
+    const std::string ours = WithoutNul(c.ours);
+    const std::string wine = WithoutNul(c.wine);
+    return c.ours.count == ours.size() && c.wine.count == wine.size() && wine.starts_with(ours) &&
+           c.codec.FromAnsi(wine.substr(ours.size())).size() == 1;
+}
+
+// Where Wine and the stand-in differ on purpose: when X, Wine gives Y and we give Z,
+// because ...
+struct KnownDifference {
+    const char* name;
+    bool (*explains)(const Comparison&);
+};
+
+const KnownDifference kKnownDifferences[] = {
+    // When the text read holds bytes that form no code page 932 character (a lone lead
+    // byte, a lead byte before a byte that is no trail, an unassigned pair), Wine gives
+    // 0x81 0x45 for each such sequence and we give the bytes, because we keep a file's
+    // bytes as they are rather than guess the platform's replacement.
+    {"bad code page bytes", WineReplacesBadBytes},
+    // When a quoted value or default has exactly size - 1 characters between its quotes,
+    // Wine drops the last of them and we give them all, because Wine counts the closing
+    // quote against the buffer; Windows gives the text whole.
+    {"quoted text filling the buffer", WineDropsTheLastQuotedCharacter},
+    // When a UTF-16 file has an odd number of bytes, Wine gives one more character at its
+    // end and we drop the incomplete unit, because Wine takes the unit's high byte from
+    // behind the file's data in memory: that character differs from run to run.
+    {"odd byte of a UTF-16 file", WineReadsTheOddUtf16Byte},
+};
+
+const KnownDifference* Explain(const Comparison& c) {
+    for (const KnownDifference& known : kKnownDifferences) {
+        if (known.explains(c)) return &known;
+    }
+    return nullptr;
+}
+
 TEST(ProfileDifferential, TheCorpusIsTheSameOnEveryRun) {
     const auto first = testing::MakeProfileCorpus(kSeed, kFiles);
     const auto second = testing::MakeProfileCorpus(kSeed, kFiles);
     ASSERT_EQ(first.size(), kFiles);
     for (std::size_t i = 0; i < kFiles; ++i) {
         EXPECT_EQ(first[i].bytes, second[i].bytes) << first[i].name;
-        ASSERT_EQ(first[i].queries.size(), second[i].queries.size()) << first[i].name;
+        EXPECT_TRUE(first[i].queries == second[i].queries) << first[i].name;
     }
 }
 
@@ -92,18 +168,34 @@ TEST(ProfileDifferential, PortableReadsTheCorpusAsWineDoes) {
     const std::string root = codec->ToAnsi(folder.ModulePath()) + "\\";
     std::size_t queries = 0;
     std::size_t unexplained = 0;
+    std::map<std::string, std::size_t> explained;
+    std::size_t pairs = 0;
+    std::size_t found = 0;  // pairs whose reads with "A" and "B" agree: the key is there
+    Outcome withA;
     for (const ProfileCorpusFile& file : testing::MakeProfileCorpus(kSeed, kFiles)) {
         if (file.bytes) folder.WriteFile(codec->FromAnsi(file.name), *file.bytes);
         for (const ProfileQuery& q : file.queries) {
             ++queries;
             const Outcome expected = ReadWith(wine, q, root + file.name);
             const Outcome actual = ReadWith(portable, q, root + file.name);
+            if (q.defaultValue == "A") withA = expected;
+            if (q.defaultValue == "B") found += expected == withA;
+            pairs += q.defaultValue == "B";
             if (expected == actual) continue;
-            if (++unexplained <= 400) ADD_FAILURE() << Describe(file, q, expected, actual);
+            if (const KnownDifference* known = Explain({file, q, expected, actual, *codec})) {
+                ++explained[known->name];
+            } else if (++unexplained <= 20) {
+                ADD_FAILURE() << Describe(file, q, expected, actual);
+            }
         }
     }
-    std::cout << "files " << kFiles << ", queries " << queries << ", unexplained " << unexplained
-              << "\n";
+    std::cout << "files " << kFiles << ", queries " << queries << ", keys found by " << found
+              << " of " << pairs << " pairs\n";
+    EXPECT_GT(found * 4, pairs) << "the corpus should find its keys often";
+    for (const KnownDifference& known : kKnownDifferences) {
+        std::cout << "known difference, " << known.name << ": " << explained[known.name] << "\n";
+        EXPECT_GT(explained[known.name], 0u) << "no longer seen, remove it: " << known.name;
+    }
     EXPECT_EQ(unexplained, 0u);
 }
 

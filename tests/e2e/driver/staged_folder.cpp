@@ -58,6 +58,8 @@ void RemoveTree(const std::wstring& folder) {
 
 std::wstring StageDirectory() { return ExecutableFolder() + L"\\" TOLVEX_STAGE_FROM_TESTS; }
 
+std::wstring TestsDirectory() { return ExecutableFolder(); }
+
 StagedFolder::StagedFolder(const std::wstring& suffix) : path_(NewTemporaryFolder(suffix)) {
     for (const wchar_t* name : kStagedFiles) {
         const std::wstring source = StageDirectory() + L"\\" + name;

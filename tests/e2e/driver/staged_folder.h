@@ -32,5 +32,7 @@ private:
 
 // The folder the build stages the program in.
 std::wstring StageDirectory();
+// The folder of the running test executable.
+std::wstring TestsDirectory();
 
 }  // namespace tolvex::e2e

@@ -1,0 +1,12 @@
+#include "platform/portable/world/portable_world.h"
+
+namespace tolvex {
+
+PortableWorld::PortableWorld() : services(ServicesWith(registry)) {}
+
+Services PortableWorld::ServicesWith(Registry& other) const {
+    auto& self = const_cast<PortableWorld&>(*this);
+    return {other, self.profile, *files, *ansi, *numbers, system, self.app, self.toolkit};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,111 @@
+// Starting, installing and uninstalling touch nothing in the registry but the ten command
+// keys: whole exports of the registry taken around each step differ only there.
+#include <algorithm>
+#include <cwctype>
+#include <optional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/dialog_fixture.h"
+#include "tests/e2e/driver/registry_export.h"
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+// Wine creates this volatile key, empty, at the first button click of a wineserver session,
+// whatever the button does (measured with a click of the select-all button, which writes
+// nothing). It is Wine's own record of system parameters and no work of the program.
+constexpr wchar_t kWineClickKey[] =
+    L"\\Software\\Wine\\Temporary System Parameters\\Control Panel\\Mouse";
+
+bool IsWineOwnKey(const std::wstring& key) {
+    return key.starts_with(L"HKEY_USERS\\") && key.ends_with(kWineClickKey);
+}
+
+std::vector<std::wstring> ChangedKeysButWines(const RegistryExport& before,
+                                              const RegistryExport& after) {
+    std::vector<std::wstring> keys = ChangedKeys(before, after);
+    std::erase_if(keys, IsWineOwnKey);
+    return keys;
+}
+
+// The keys in which the exports differ, one per line, for a failure message.
+std::string Differences(const RegistryExport& before, const RegistryExport& after) {
+    std::string lines;
+    for (const std::wstring& key : ChangedKeysButWines(before, after)) lines += ToUtf8(key) + "\n";
+    return lines;
+}
+
+std::wstring Lower(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return text;
+}
+
+// The path below HKEY_CLASSES_ROOT, in lower case, of a key that the export shows in one of
+// the stores that the classes root is made of: the machine's classes and a user's.
+std::optional<std::wstring> ClassesPath(const std::wstring& exportedKey) {
+    const std::wstring key = Lower(exportedKey);
+    const std::wstring classes = L"\\software\\classes\\";
+    const std::size_t at = key.find(classes);
+    if (at == std::wstring::npos) return std::nullopt;
+    const std::wstring store = key.substr(0, at);
+    const std::wstring users = L"hkey_users\\";
+    const bool user = store.starts_with(users) && store.find(L'\\', users.size()) == store.npos;
+    if (store != L"hkey_local_machine" && !user) return std::nullopt;
+    return key.substr(at + classes.size());
+}
+
+std::set<std::wstring> AllCommandKeys() {
+    std::set<std::wstring> keys;
+    for (Target target : {Target::Files, Target::Folders}) {
+        for (int command = 1; command <= 5; ++command) {
+            keys.insert(Lower(CommandKey(target, command)));
+            keys.insert(Lower(CommandKey(target, command) + L"\\command"));
+        }
+    }
+    return keys;
+}
+
+// The changed keys as paths below HKEY_CLASSES_ROOT; the test fails for every changed key
+// that is not a command key or its "command" subkey.
+std::set<std::wstring> ChangedCommandKeys(const RegistryExport& before,
+                                          const RegistryExport& after) {
+    const std::set<std::wstring> commandKeys = AllCommandKeys();
+    std::set<std::wstring> changed;
+    for (const std::wstring& key : ChangedKeysButWines(before, after)) {
+        const auto path = ClassesPath(key);
+        if (path && commandKeys.contains(*path)) {
+            changed.insert(*path);
+        } else {
+            ADD_FAILURE() << "changed outside the command keys: " << ToUtf8(key);
+        }
+    }
+    return changed;
+}
+
+TEST_F(DialogTest, InstallAndUninstallChangeNothingButTheCommandKeys) {
+    const RegistryExport notStarted = ExportWholeRegistry();
+    const DialogDriver dialog = StartDialog();
+    const RegistryExport shown = ExportWholeRegistry();
+    dialog.Click(comAllSelect);
+    dialog.Sync();
+    const RegistryExport control = ExportWholeRegistry();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    const RegistryExport installed = ExportWholeRegistry();
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    const RegistryExport uninstalled = ExportWholeRegistry();
+
+    EXPECT_EQ(Differences(notStarted, shown), "") << "start-up only reads the registry";
+    EXPECT_EQ(Differences(shown, control), "") << "a click that writes nothing";
+    EXPECT_EQ(ChangedCommandKeys(control, installed), AllCommandKeys());
+    EXPECT_EQ(ChangedCommandKeys(installed, uninstalled), AllCommandKeys());
+    EXPECT_EQ(Differences(control, uninstalled), "")
+        << "uninstalling leaves the registry as before";
+}
+
+}  // namespace
+}  // namespace tolvex::e2e
