@@ -132,11 +132,10 @@ ErrorCode MemoryRegistry::EnumKey(KeyHandle key, std::uint32_t index, char* name
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumKey, key, {})) return fault;
     const Lookup found = FindKey(key, kEnumerateSubKeysRight);
     if (found.error != kErrorSuccess) return found.error;
-    const RegistryNode* child = found.node->ChildAt(index);
-    if (child == nullptr) return kErrorNoMoreItems;
-    const std::string ansi = codec_.ToAnsi(child->name);
-    if (name == nullptr || ansi.size() >= nameSize) return kErrorMoreData;
-    CopyName(ansi, name);
+    const std::string* ansi = found.node->ChildNameAt(index);
+    if (ansi == nullptr) return kErrorNoMoreItems;
+    if (name == nullptr || ansi->size() >= nameSize) return kErrorMoreData;
+    CopyName(*ansi, name);
     return kErrorSuccess;
 }
 
@@ -211,7 +210,8 @@ void MemoryRegistry::SetReadOnly(RootKey root, const std::string& path, bool rea
     if (node == nullptr || SplitKeyPath(codec_.FromAnsi(path), names) != kErrorSuccess) return;
     for (const std::wstring& name : names) {
         RegistryNode* child = node->FindChild(name);
-        node = child != nullptr ? child : node->AddChild(name, node->isVolatile);
+        node =
+            child != nullptr ? child : node->AddChild(name, codec_.ToAnsi(name), node->isVolatile);
     }
     node->readOnly = readOnly;
 }
@@ -295,7 +295,8 @@ ErrorCode MemoryRegistry::CreatePath(RegistryNode& root, const std::vector<std::
     } else {
         if (current->readOnly) return kErrorAccessDenied;
         if (current->isVolatile && !makeVolatile) return kErrorChildMustBeVolatile;
-        for (; name != names.end(); ++name) current = current->AddChild(*name, makeVolatile);
+        for (; name != names.end(); ++name)
+            current = current->AddChild(*name, codec_.ToAnsi(*name), makeVolatile);
         disposition = REG_CREATED_NEW_KEY;
     }
     node = current;

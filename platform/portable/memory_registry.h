@@ -108,9 +108,9 @@ private:
     Lookup FindKey(KeyHandle key, std::uint32_t rights);
     RegistryNode* FindRoot(RootKey root) const;
     ErrorCode Resolve(RegistryNode& from, const std::string& subkey, RegistryNode*& node) const;
-    static ErrorCode CreatePath(RegistryNode& root, const std::vector<std::wstring>& names,
-                                std::uint32_t options, std::uint32_t access, RegistryNode*& node,
-                                std::uint32_t& disposition);
+    ErrorCode CreatePath(RegistryNode& root, const std::vector<std::wstring>& names,
+                         std::uint32_t options, std::uint32_t access, RegistryNode*& node,
+                         std::uint32_t& disposition);
     KeyHandle AddHandle(RegistryNode& node, std::uint32_t access);
     std::string CallPath(RootKey root, const std::string& subkey) const;
     std::string PathOf(const RegistryNode& node) const;

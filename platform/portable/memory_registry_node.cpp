@@ -1,7 +1,9 @@
 // Subkeys and values of one in-memory registry key.
 #include "platform/portable/memory_registry_node.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/portable/memory_registry_names.h"
 
@@ -22,9 +24,11 @@ RegistryNode* RegistryNode::FindChild(const std::wstring& name) const {
     return found == children.end() ? nullptr : found->second.get();
 }
 
-RegistryNode* RegistryNode::AddChild(const std::wstring& name, bool childIsVolatile) {
+RegistryNode* RegistryNode::AddChild(const std::wstring& name, std::string ansiName,
+                                     bool childIsVolatile) {
     auto child = std::make_shared<RegistryNode>();
     child->name = name;
+    child->ansiName = std::move(ansiName);
     child->parent = this;
     child->isVolatile = childIsVolatile;
     childIndexValid_ = false;
@@ -68,14 +72,20 @@ bool RegistryNode::RemoveValue(const std::wstring& name) {
     return true;
 }
 
-const RegistryNode* RegistryNode::ChildAt(std::size_t index) const {
+const std::string* RegistryNode::ChildNameAt(std::size_t index) const {
     if (!childIndexValid_) {
-        childIndex_.clear();
-        childIndex_.reserve(children.size());
-        for (const auto& [folded, child] : children) childIndex_.push_back(child.get());
+        // The registry lists subkeys sorted by their folded names.
+        std::vector<std::pair<const std::wstring*, const RegistryNode*>> sorted;
+        sorted.reserve(children.size());
+        for (const auto& [folded, child] : children) sorted.emplace_back(&folded, child.get());
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        childNames_.clear();
+        childNames_.reserve(sorted.size());
+        for (const auto& [folded, child] : sorted) childNames_.push_back(child->ansiName);
         childIndexValid_ = true;
     }
-    return index < childIndex_.size() ? childIndex_[index] : nullptr;
+    return index < childNames_.size() ? &childNames_[index] : nullptr;
 }
 
 const RegistryValue* RegistryNode::ValueAt(std::size_t index) const {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,20 +18,21 @@ struct RegistryValue {
 };
 
 struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
-    std::wstring name;  // as created; a root holds its root key's name
+    std::wstring name;     // as created; a root holds its root key's name
+    std::string ansiName;  // the name in the ANSI code page, as enumerations give it
     RegistryNode* parent = nullptr;
     bool isVolatile = false;
     bool readOnly = false;
     bool deleted = false;
 
-    // Subkeys by folded name; a std::map keeps them in the registry's order.
-    std::map<std::wstring, std::shared_ptr<RegistryNode>> children;
+    // Subkeys by folded name; the index puts them in the registry's order.
+    std::unordered_map<std::wstring, std::shared_ptr<RegistryNode>> children;
     // Values in the order they were first set, found by folded name.
     std::list<RegistryValue> values;
     std::unordered_map<std::wstring, std::list<RegistryValue>::iterator> valueByName;
 
     RegistryNode* FindChild(const std::wstring& name) const;
-    RegistryNode* AddChild(const std::wstring& name, bool childIsVolatile);
+    RegistryNode* AddChild(const std::wstring& name, std::string ansiName, bool childIsVolatile);
     // Unlinks the subkey and marks it and everything under it deleted.
     void RemoveChild(const RegistryNode& child);
 
@@ -40,12 +40,14 @@ struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
     void SetValue(const std::wstring& name, std::uint32_t type, std::vector<std::uint8_t> data);
     bool RemoveValue(const std::wstring& name);
 
-    // Entries by index, from an index rebuilt on the first use after a change.
-    const RegistryNode* ChildAt(std::size_t index) const;
+    // Entries by index, from an index rebuilt on the first use after a change. The
+    // subkeys' names are copied into one array, so that a listing reads them in order
+    // from contiguous memory however many there are.
+    const std::string* ChildNameAt(std::size_t index) const;
     const RegistryValue* ValueAt(std::size_t index) const;
 
 private:
-    mutable std::vector<const RegistryNode*> childIndex_;
+    mutable std::vector<std::string> childNames_;
     mutable bool childIndexValid_ = false;
     mutable std::vector<const RegistryValue*> valueIndex_;
     mutable bool valueIndexValid_ = false;
