@@ -50,19 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, InstallWritesOnlyTheTargetsChosenInTheMenu) {
-    RegisterCommand(Target::Files, 1, L"old", L"old");
-    RegisterCommand(Target::Folders, 1, L"old", L"old");
+    RegisterCommand(Target::Files, 3, L"old", L"old");
+    RegisterCommand(Target::Folders, 3, L"old", L"old");
     const DialogDriver dialog = StartDialog();
-    dialog.SetCurrentItem(0);
+    dialog.SetCurrentItem(2);
     ASSERT_TRUE(dialog.ChooseFromDetailsMenu(m_File));
-    ASSERT_EQ(dialog.ItemData(0), 2);
+    ASSERT_EQ(dialog.ItemData(2), 2);
+    ASSERT_TRUE(dialog.Checked(2));
 
-    dialog.Click(comInstall0);
-    const auto box = WaitForMessageBox(process_->Id());
-    ASSERT_TRUE(box.has_value());
-    PressOk(box->window);
-    EXPECT_FALSE(KeyExists(CommandKey(Target::Files, 1)));
-    EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 1)), kStagedCaptions[0]);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    EXPECT_FALSE(KeyExists(CommandKey(Target::Files, 3)));
+    EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 3)), kStagedCaptions[2]);
+    EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 3) + L"\\command"),
+              CommandLineOf(folder_.Path(), 3));
+    for (const int other : {1, 2, 4, 5}) {
+        EXPECT_FALSE(KeyExists(CommandKey(Target::Files, other))) << other;
+        EXPECT_FALSE(KeyExists(CommandKey(Target::Folders, other))) << other;
+    }
 }
 
 }  // namespace

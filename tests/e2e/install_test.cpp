@@ -4,6 +4,8 @@
 
 #include "tests/e2e/dialog_fixture.h"
 
+#include <windows.h>
+
 namespace tolvex::e2e {
 namespace {
 
@@ -78,11 +80,38 @@ protected:
     SpacedFolderTest() : DialogTest(L" 名前 の フォルダ") {}
 };
 
+// The default value's bytes as the ANSI call reads them, with the type.
+std::pair<DWORD, std::string> StoredBytes(const std::wstring& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, ToCodePage932(path).c_str(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    DWORD type = 0;
+    DWORD size = 0;
+    RegQueryValueExA(key, "", nullptr, &type, nullptr, &size);
+    std::string bytes(size, '\0');
+    RegQueryValueExA(key, "", nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size);
+    RegCloseKey(key);
+    bytes.resize(size);
+    return {type, bytes};
+}
+
 TEST_F(SpacedFolderTest, CommandLineQuotesTheWholeProgramPath) {
     const DialogDriver dialog = StartDialog();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
     EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 4) + L"\\command"),
               CommandLineOf(folder_.Path(), 4));
+    // Byte for byte: the line in code page 932, and the NUL that the registry keeps
+    // because the program holds a zero byte right after the bytes it writes.
+    for (const Target target : {Target::Files, Target::Folders}) {
+        const auto [type, bytes] = StoredBytes(CommandKey(target, 1) + L"\\command");
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(bytes, ToCodePage932(CommandLineOf(folder_.Path(), 1)) + '\0');
+        const auto [captionType, caption] = StoredBytes(CommandKey(target, 1));
+        EXPECT_EQ(captionType, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(caption, ToCodePage932(kStagedCaptions[0]) + '\0');
+    }
 }
 
 }  // namespace
