@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialog/target_flags.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -29,6 +30,9 @@ private:
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);
+    // Whether the walk writes the key of the command for the target, given the item's
+    // data.
+    bool Wanted(bool install, TargetFlags target, int command, std::int32_t data);
     // After a walk: every command key that should be gone is gone, and every one that
     // should be there holds nothing beside what the walk wrote.
     bool CommandKeysAsAsked(bool install);

@@ -46,7 +46,7 @@ void Fmain::ApplyRegistration(int index) {
         const std::int32_t data = list.ItemData(command - 1);
         changed = KeyPresent(services_, HKEY_CLASSES_ROOT, key) || changed;
         DeleteKeyTree(services_, HKEY_CLASSES_ROOT, key);
-        if (!install || !list.Checked(command - 1) || !HasFlag(data, target)) continue;
+        if (!Wanted(install, target, command, data)) continue;
         changed = true;
         written = WriteValue(services_, HKEY_CLASSES_ROOT, key, L"",
                              StringToBytes(services_, list.ItemText(command - 1)), REG_SZ) &&
@@ -60,14 +60,15 @@ void Fmain::ApplyRegistration(int index) {
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
 }
 
+bool Fmain::Wanted(bool install, TargetFlags target, int command, std::int32_t data) {
+    return install && form_.Installs().Checked(command - 1) && HasFlag(data, target);
+}
+
 bool Fmain::CommandKeysAsAsked(bool install) {
-    CheckList& list = form_.Installs();
     for (const TargetFlags target : kWalkTargets) {
         for (int command = 1; command <= kCommandCount; ++command) {
             const std::wstring key = CommandKeyPath(target, command);
-            const bool wanted =
-                install && list.Checked(command - 1) && HasFlag(list.ItemData(command - 1), target);
-            if (!wanted) {
+            if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
                 if (KeyPresent(services_, HKEY_CLASSES_ROOT, key)) return false;
             } else if (HoldsMore(services_, key, L"command") ||
                        HoldsMore(services_, key + L"\\command", L"")) {
