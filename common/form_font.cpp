@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace tolvex {
 namespace {
@@ -17,20 +19,43 @@ bool IsPassedOver(const std::wstring& typeName) {
            kPassedOverTypes.end();
 }
 
+// Sizes are compared and parsed to four decimals, finer than any size a font takes.
+constexpr long long kSizeScale = 10000;
+constexpr int kSizeDecimals = 4;
+
 // A size in plain decimal form, as the dialog's toolkit writes it: 9, 8.25.
 std::wstring SizeText(double points) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, points);
-    return std::wstring(digits, result.ptr);
+    const long long scaled = std::llround(points * kSizeScale);
+    std::wstring text = std::to_wstring(scaled / kSizeScale);
+    if (scaled < 0 && scaled > -kSizeScale) text.insert(0, 1, L'-');
+    std::wstring decimals = std::to_wstring(std::llabs(scaled % kSizeScale));
+    decimals.insert(0, kSizeDecimals - decimals.size(), L'0');
+    decimals.erase(decimals.find_last_not_of(L'0') + 1);
+    return decimals.empty() ? text : text + L'.' + decimals;
 }
 
+// A size text of digits with an optional decimal point, such as "9" or "10.5".
 std::optional<double> ParseSize(const std::wstring& sizeText) {
-    const std::string digits(sizeText.begin(), sizeText.end());
     double points = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), points);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-        return std::nullopt;
+    double weight = 1;
+    bool decimals = false;
+    bool digits = false;
+    for (const wchar_t c : sizeText) {
+        if (c == L'.' && !decimals) {
+            decimals = true;
+        } else if (c >= L'0' && c <= L'9') {
+            digits = true;
+            if (decimals) {
+                weight /= 10;
+                points += (c - L'0') * weight;
+            } else {
+                points = points * 10 + (c - L'0');
+            }
+        } else {
+            return std::nullopt;
+        }
     }
+    if (!digits) return std::nullopt;
     return points;
 }
 

@@ -1,8 +1,9 @@
 #include "registry/value_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "registry/value_write.h"
 
@@ -27,12 +28,36 @@ std::wstring ReversedHex(const Bytes& bytes, bool upperCase) {
     return hex;
 }
 
-// A whole number held in a double, in plain decimal digits.
+// A whole number held in a double, in plain decimal digits. The double's 53-bit
+// mantissa times its power of two is worked out exactly, in limbs of nine decimal digits,
+// so that no floating-point formatting is needed.
 std::wstring WholeNumberText(double number) {
-    char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed, 0);
-    return std::wstring(digits, result.ptr);
+    if (std::isinf(number)) return L"inf";
+    constexpr std::uint32_t kLimb = 1000000000;
+    int exponent = 0;
+    const double fraction = std::frexp(number, &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    if (exponent < 0) mantissa >>= std::min(-exponent, 63);
+    std::vector<std::uint32_t> limbs;  // least significant first
+    for (; mantissa != 0 || limbs.empty(); mantissa /= kLimb) {
+        limbs.push_back(static_cast<std::uint32_t>(mantissa % kLimb));
+    }
+    for (int doubling = 0; doubling < exponent; ++doubling) {
+        std::uint32_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t twice = 2ULL * limb + carry;
+            limb = static_cast<std::uint32_t>(twice % kLimb);
+            carry = static_cast<std::uint32_t>(twice / kLimb);
+        }
+        if (carry != 0) limbs.push_back(carry);
+    }
+    std::wstring text = std::to_wstring(limbs.back());
+    for (auto limb = std::next(limbs.rbegin()); limb != limbs.rend(); ++limb) {
+        const std::wstring digits = std::to_wstring(*limb);
+        text.append(9 - digits.size(), L'0').append(digits);
+    }
+    return text;
 }
 
 std::wstring DwordDataPart(const ByteArray& data) {

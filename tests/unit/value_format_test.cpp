@@ -32,6 +32,11 @@ TEST_F(ValueFormatTest, FormatValueShowsEachTypeWithItsPrefix) {
         {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, 4, L"REG_DWORD 0xFFFFFFFF (4294967295)"},
         {Bytes{0x01, 0x02}, 4, L"REG_DWORD 0x0201 (513)"},
         {Bytes{0, 0, 0, 0, 0, 0, 0, 0x01}, 4, L"REG_DWORD 0x0100000000000000 (72057594037927936)"},
+        {Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x01}, 4,
+         L"REG_DWORD 0x010000000000000000 (18446744073709551616)"},
+        // Summed in double precision: 2^56 - 1 does not fit in 53 bits and rounds up.
+        {Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 4,
+         L"REG_DWORD 0xFFFFFFFFFFFFFF (72057594037927936)"},
         {Bytes{0x01, 0xAB}, 3, L"01 AB"},
         {Bytes{0x01, 0xAB}, 0, L"REG_NONE 01 AB"},
         {Bytes{0x01, 0xAB}, 8, L"REG_RESOURCE_LIST01 AB"},
