@@ -95,6 +95,7 @@ TEST_F(PlantedDllTest, TheDefaultSearchLoadsThePlantButInstallDoesNot) {
     folder_.Remove(kLoadLog);
 
     const DialogDriver dialog = StartDialog();
+    dialog.SetCurrentItem(0);
     EXPECT_TRUE(dialog.ChooseFromDetailsMenu(std::nullopt));
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
     dialog.Click(comExit);

@@ -87,6 +87,39 @@ std::set<std::wstring> ChangedCommandKeys(const RegistryExport& before,
     return changed;
 }
 
+// An export as regedit writes it: default and named values, a quote in a name, hex data
+// continued on further lines.
+constexpr wchar_t kExport[] =
+    L"Windows Registry Editor Version 5.00\r\n\r\n"
+    L"[HKEY_LOCAL_MACHINE\\Software\\A]\r\n"
+    L"@=\"caption\"\r\n"
+    L"\"say \\\"hi\\\"\"=dword:00000001\r\n"
+    L"\"Blob\"=hex:01,02,\\\r\n  03,04\r\n\r\n"
+    L"[HKEY_LOCAL_MACHINE\\Software\\A\\B]\r\n\r\n";
+
+TEST(RegistryExportTest, ReadsKeysValuesAndContinuedData) {
+    const RegistryExport keys = ParseRegistryExport(kExport);
+    ASSERT_EQ(keys.size(), 2u);
+    const ExportedValues& values = keys.at(L"HKEY_LOCAL_MACHINE\\Software\\A");
+    EXPECT_EQ(values.at(L"@"), L"\"caption\"");
+    EXPECT_EQ(values.at(L"say \\\"hi\\\""), L"dword:00000001");
+    EXPECT_EQ(values.at(L"Blob"), L"hex:01,02,\\\n  03,04");
+    EXPECT_TRUE(keys.at(L"HKEY_LOCAL_MACHINE\\Software\\A\\B").empty());
+}
+
+TEST(RegistryExportTest, ChangedKeysFindAddedRemovedAndChangedValues) {
+    const RegistryExport before = ParseRegistryExport(kExport);
+    RegistryExport after = before;
+    after.at(L"HKEY_LOCAL_MACHINE\\Software\\A").at(L"Blob") = L"hex:01";
+    after.erase(L"HKEY_LOCAL_MACHINE\\Software\\A\\B");
+    after[L"HKEY_USERS\\New"];
+    EXPECT_EQ(ChangedKeys(before, before), std::vector<std::wstring>{});
+    EXPECT_EQ(
+        ChangedKeys(before, after),
+        (std::vector<std::wstring>{L"HKEY_LOCAL_MACHINE\\Software\\A",
+                                   L"HKEY_LOCAL_MACHINE\\Software\\A\\B", L"HKEY_USERS\\New"}));
+}
+
 TEST_F(DialogTest, InstallAndUninstallChangeNothingButTheCommandKeys) {
     const RegistryExport notStarted = ExportWholeRegistry();
     const DialogDriver dialog = StartDialog();

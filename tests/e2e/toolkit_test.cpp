@@ -1,13 +1,16 @@
 // The Win32 toolkit in this process: the form's controls and fonts read back through
 // the Form interface, and the input box answered from a second thread as a user would.
 #include <atomic>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "dialog/fmain_layout.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_controls_ids.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
 #include "tests/e2e/driver/wait.h"
@@ -88,6 +91,70 @@ TEST(Win32FormTest, FontPropertiesAreSetAndReadBack) {
         EXPECT_EQ(form.Bounds(comOP).top, 2580);
         EXPECT_EQ(form.Bounds(comOP).height, 375);
     });
+}
+
+// Sets every control's font in the load event and lets the window show.
+class FontSettingEvents final : public FormEvents {
+public:
+    explicit FontSettingEvents(Win32Form& form) : form_(form) {}
+    void OnLoad() override {
+        for (FormControl* control : form_.Controls()) {
+            if (ControlFont* font = control->Font()) {
+                font->SetName(L"ＭＳ ゴシック");
+                font->SetCharset(128);
+                font->SetSize(14);
+            }
+        }
+    }
+    void OnClick(ControlId) override {}
+    void OnListChanged() override {}
+
+private:
+    Win32Form& form_;
+};
+
+// The font that the shown control draws with, as GDI describes it.
+std::optional<LOGFONTW> ShownFont(HWND control) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW shown{};
+    if (font == nullptr || GetObjectW(font, sizeof shown, &shown) != sizeof shown) return {};
+    return shown;
+}
+
+TEST(Win32FormTest, ShownControlsDrawWithTheFontSetInTheLoadEvent) {
+    const DWORD formThread = GetCurrentThreadId();
+    std::thread user([formThread] {
+        HWND window = WaitFor([]() -> HWND {
+            for (HWND found : TopLevelWindows(GetCurrentProcessId(), L"TolvexForm")) {
+                if (IsWindowVisible(found)) return found;
+            }
+            return nullptr;
+        });
+        if (window == nullptr) {
+            ADD_FAILURE() << "the form never showed";
+            PostThreadMessageW(formThread, WM_QUIT, 1, 0);
+            return;
+        }
+        for (ControlId id : {Label1, comAllSelect, lstInstalls, comInstall0, comInstall1, comExit,
+                             Frame1, lblHint, comOP}) {
+            HWND control = GetDlgItem(window, ControlWindowId(id));
+            const std::optional<LOGFONTW> shown = ShownFont(control);
+            if (!shown) {
+                ADD_FAILURE() << "no font on control " << static_cast<int>(id);
+                continue;
+            }
+            EXPECT_STREQ(shown->lfFaceName, L"ＭＳ ゴシック") << static_cast<int>(id);
+            EXPECT_EQ(shown->lfCharSet, 128) << static_cast<int>(id);
+            EXPECT_NEAR(std::abs(shown->lfHeight) * 72.0 / GetDpiForWindow(control), 14.0, 0.5)
+                << static_cast<int>(id);
+        }
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    Win32Application app;
+    Win32Form form(FmainLayout(), app);
+    FontSettingEvents events(form);
+    EXPECT_EQ(form.Run(events), 0);
+    user.join();
 }
 
 TEST(Win32FormTest, ListKeepsTextsCheckMarksAndDataAndReportsChanges) {

@@ -23,11 +23,21 @@ void RestrictDllSearch() {
     SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
 }
 
+// The common controls (version 6, through the manifest) are loaded here, after the search
+// is restricted, not imported: an imported DLL is loaded and started with the process,
+// before wWinMain, and the controls' start-up loads the theme DLL by name with the default
+// search, the program's folder first.
 void RegisterControlClasses() {
+    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const HMODULE controlsDll = LoadLibraryW(L"comctl32.dll");
+    if (controlsDll == nullptr) return;
+    const auto init = reinterpret_cast<InitControls>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controlsDll, "InitCommonControlsEx")));
+    if (init == nullptr) return;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
-    InitCommonControlsEx(&controls);
+    init(&controls);
 }
 
 }  // namespace
