@@ -19,16 +19,19 @@ UINT StateImage(UINT state) { return (state & LVIS_STATEIMAGEMASK) >> 12; }
 Win32CheckList::Win32CheckList(HWND list, std::function<void()> changed)
     : list_(list), changed_(std::move(changed)) {
     ListView_SetExtendedListViewStyle(list_, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    // Inserted at its width: one layout of the list instead of a second one to widen it.
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
+    column.cx = ClientWidth();
     ListView_InsertColumn(list_, 0, &column);
-    FitColumn();
 }
 
-void Win32CheckList::FitColumn() {
+void Win32CheckList::FitColumn() { ListView_SetColumnWidth(list_, 0, ClientWidth()); }
+
+int Win32CheckList::ClientWidth() const {
     RECT client{};
     GetClientRect(list_, &client);
-    ListView_SetColumnWidth(list_, 0, client.right - client.left);
+    return client.right - client.left;
 }
 
 void Win32CheckList::Clear() {

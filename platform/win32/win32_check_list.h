@@ -39,6 +39,7 @@ public:
 
 private:
     bool Exists(int index) const { return index >= 0 && index < ItemCount(); }
+    int ClientWidth() const;
 
     HWND list_;
     std::function<void()> changed_;

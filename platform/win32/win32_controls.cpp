@@ -96,6 +96,20 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+void SizeToText(HWND window) {
+    const std::wstring text = WindowText(window);
+    HDC dc = GetDC(window);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    SetWindowPos(window, nullptr, 0, 0, extent.right, extent.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void OpenHelpTopic(HWND owner, const std::wstring& helpFile, int topic) {
     if (helpFile.empty()) return;
     if (topic == 0) {

@@ -30,6 +30,9 @@ HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& 
 
 std::wstring WindowText(HWND window);
 
+// Makes the window as large as its text on one line in its font.
+void SizeToText(HWND window);
+
 // Opens the help file at the topic; topic 0 opens the help file's contents.
 void OpenHelpTopic(HWND owner, const std::wstring& helpFile, int topic);
 

@@ -1,8 +1,11 @@
 #include "platform/win32/win32_font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <cwchar>
-#include <utility>
+#include <iterator>
 
 #include <windows.h>
 
@@ -10,6 +13,12 @@ namespace tolvex {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+
+// Field by field up to the face name, whose characters after its end do not count.
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
+    return std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) == 0 &&
+           std::wcsncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
 
 }  // namespace
 
@@ -24,77 +33,70 @@ LOGFONTW DefaultControlFont(UINT dpi) {
     return font;
 }
 
-Win32ControlFont::Win32ControlFont(HWND control, const LOGFONTW& initial, UINT dpi,
-                                   std::function<void()> onChanged)
-    : control_(control), dpi_(dpi), onChanged_(std::move(onChanged)) {
-    Apply(initial);
-}
-
-std::optional<LOGFONTW> Win32ControlFont::Current() const {
-    auto font = reinterpret_cast<HFONT>(SendMessageW(control_, WM_GETFONT, 0, 0));
-    if (font == nullptr) return std::nullopt;
-    LOGFONTW description{};
-    if (GetObjectW(font, sizeof description, &description) != sizeof description) {
-        return std::nullopt;
-    }
-    return description;
-}
-
-bool Win32ControlFont::Apply(const LOGFONTW& description) {
+HFONT Win32FontCache::Get(const LOGFONTW& description) {
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& entry) {
+        return SameFont(entry.first, description);
+    });
+    if (found != fonts_.end()) return found->second.Get();
     HFONT font = CreateFontIndirectW(&description);
+    if (font != nullptr) fonts_.emplace_back(description, ScopedFont(font));
+    return font;
+}
+
+Win32ControlFont::Win32ControlFont(HWND control, const LOGFONTW& initial, UINT dpi,
+                                   Win32FontCache& fonts)
+    : control_(control), dpi_(dpi), fonts_(fonts), description_(initial) {}
+
+bool Win32ControlFont::Realize() {
+    if (!pending_) return false;
+    HFONT font = fonts_.Get(description_);
     if (font == nullptr) return false;
     SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    font_.Reset(font);
-    if (onChanged_) onChanged_();
+    pending_ = false;
     return true;
 }
 
 std::optional<std::wstring> Win32ControlFont::Name() const {
-    const auto font = Current();
-    if (!font) return std::nullopt;
-    return std::wstring(font->lfFaceName);
+    return std::wstring(description_.lfFaceName);
 }
 
 bool Win32ControlFont::SetName(const std::wstring& faceName) {
-    auto font = Current();
-    if (!font || faceName.size() >= LF_FACESIZE) return false;
-    wcsncpy(font->lfFaceName, faceName.c_str(), LF_FACESIZE);
-    return Apply(*font);
+    if (faceName.size() >= LF_FACESIZE) return false;
+    std::fill(std::begin(description_.lfFaceName), std::end(description_.lfFaceName), L'\0');
+    std::copy(faceName.begin(), faceName.end(), description_.lfFaceName);
+    pending_ = true;
+    return true;
 }
 
 std::optional<int> Win32ControlFont::Charset() const {
-    const auto font = Current();
-    if (!font) return std::nullopt;
-    return static_cast<int>(font->lfCharSet);
+    return static_cast<int>(description_.lfCharSet);
 }
 
 bool Win32ControlFont::SetCharset(int charset) {
-    auto font = Current();
-    if (!font || charset < 0 || charset > 255) return false;
-    font->lfCharSet = static_cast<BYTE>(charset);
-    return Apply(*font);
+    if (charset < 0 || charset > 255) return false;
+    description_.lfCharSet = static_cast<BYTE>(charset);
+    pending_ = true;
+    return true;
 }
 
 std::optional<double> Win32ControlFont::Size() const {
-    const auto font = Current();
-    if (!font) return std::nullopt;
-    return std::abs(font->lfHeight) * kPointsPerInch / dpi_;
+    return std::abs(description_.lfHeight) * kPointsPerInch / dpi_;
 }
 
 bool Win32ControlFont::SetSize(double points) {
-    auto font = Current();
-    if (!font || !(points > 0)) return false;
-    font->lfHeight = -static_cast<LONG>(std::lround(points * dpi_ / kPointsPerInch));
-    font->lfWidth = 0;
-    return Apply(*font);
+    if (!(points > 0)) return false;
+    description_.lfHeight = -static_cast<LONG>(std::lround(points * dpi_ / kPointsPerInch));
+    description_.lfWidth = 0;
+    pending_ = true;
+    return true;
 }
 
 void Win32ControlFont::Rescale(UINT dpi) {
-    auto font = Current();
-    if (!font || dpi == dpi_) return;
-    font->lfHeight = MulDiv(font->lfHeight, static_cast<int>(dpi), static_cast<int>(dpi_));
+    if (dpi == dpi_) return;
+    description_.lfHeight =
+        MulDiv(description_.lfHeight, static_cast<int>(dpi), static_cast<int>(dpi_));
     dpi_ = dpi;
-    Apply(*font);
+    pending_ = true;
 }
 
 }  // namespace tolvex

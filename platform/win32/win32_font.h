@@ -1,10 +1,12 @@
-// The font of one control: a font of its own that the control shows, recreated and
-// handed to the control with WM_SETFONT whenever a property changes.
+// The font of one control: its description is kept as it is set, and the control gets
+// the font only when it is about to be seen or measured, so that setting several
+// properties in a row creates one font instead of one per property.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/win32/scoped_ui.h"
@@ -16,11 +18,20 @@ namespace tolvex {
 // The system's message font at the dpi, the font controls start with.
 LOGFONTW DefaultControlFont(UINT dpi);
 
+// The fonts of one window's controls: controls with the same description share one
+// font, which lives as long as the cache.
+class Win32FontCache {
+public:
+    // Null when the font cannot be created.
+    HFONT Get(const LOGFONTW& description);
+
+private:
+    std::vector<std::pair<LOGFONTW, ScopedFont>> fonts_;
+};
+
 class Win32ControlFont final : public ControlFont {
 public:
-    // onChanged runs after the control got a new font, for example to resize it.
-    Win32ControlFont(HWND control, const LOGFONTW& initial, UINT dpi,
-                     std::function<void()> onChanged);
+    Win32ControlFont(HWND control, const LOGFONTW& initial, UINT dpi, Win32FontCache& fonts);
 
     std::optional<std::wstring> Name() const override;
     bool SetName(const std::wstring& faceName) override;
@@ -31,16 +42,16 @@ public:
 
     // Keeps the size in points when the window moves to a screen of another dpi.
     void Rescale(UINT dpi);
+    // Hands the control the font as described, if that changed since the last time.
+    // True when the control got a new font.
+    bool Realize();
 
 private:
-    // The font the control shows now, as GDI describes it.
-    std::optional<LOGFONTW> Current() const;
-    bool Apply(const LOGFONTW& font);
-
     HWND control_;
     UINT dpi_;
-    std::function<void()> onChanged_;
-    ScopedFont font_;
+    Win32FontCache& fonts_;
+    LOGFONTW description_;
+    bool pending_ = true;
 };
 
 }  // namespace tolvex

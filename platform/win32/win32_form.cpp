@@ -77,6 +77,7 @@ int Win32Form::Run(FormEvents& events) {
         PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         return 0;
     }
+    RealizeFonts();
     ShowWindow(window_.Get(), SW_SHOWNORMAL);
     UpdateWindow(window_.Get());
     if (HWND first = WindowOf(ControlId::lstInstalls)) SetFocus(first);
@@ -104,10 +105,7 @@ void Win32Form::CreateMainWindow() {
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                   owner_.Get(), nullptr, instance, this);
     if (window == nullptr) return;
-    SendMessageW(window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(LoadAppIcon(GetSystemMetrics(SM_CXICON))));
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadAppIcon(GetSystemMetrics(SM_CXSMICON))));
+    // The window shows the icons of its class; setting them on it again would redo them.
 
     const UINT dpi = Dpi();
     RECT frame = TwipsToPixels(main != layout_.end() ? main->bounds : TwipsRect{}, dpi);
@@ -138,11 +136,8 @@ void Win32Form::CreateControls() {
         const RECT pixels = TwipsToPixels(ClientBounds(control->layout, layout_), dpi);
         control->window = CreateControlWindow(window_.Get(), control->layout, pixels);
         if (control->window == nullptr) continue;
-        auto resize = [this, control] {
-            if (SizesToText(control->layout)) SizeToText(*control);
-        };
         control->font =
-            std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, resize);
+            std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, fonts_);
         if (control->layout.kind == ControlKind::Frame) {
             // A frame is a container: everything inside it is drawn in front of it.
             SetWindowPos(control->window, HWND_BOTTOM, 0, 0, 0, 0,
@@ -174,21 +169,18 @@ void Win32Form::PlaceControls() {
                      pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (control->font) control->font->Rescale(dpi);
     }
+    RealizeFonts();
     if (list_) list_->FitColumn();
 }
 
-void Win32Form::SizeToText(Control& control) {
-    const std::wstring text = WindowText(control.window);
-    HDC dc = GetDC(control.window);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font);
-    RECT extent{};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(control.window, dc);
-    SetWindowPos(control.window, nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void Win32Form::RealizeFonts() const {
+    for (const auto& control : controls_) RealizeFont(*control);
+}
+
+bool Win32Form::RealizeFont(const Control& control) const {
+    if (!control.font || !control.font->Realize()) return false;
+    if (SizesToText(control.layout)) SizeToText(control.window);
+    return true;
 }
 
 void Win32Form::RaiseListChanged() {

@@ -54,7 +54,10 @@ private:
     void CreateControls();
     void CreateMenu();
     void PlaceControls();
-    void SizeToText(Control& control);
+    void RealizeFonts() const;
+    // Hands the control the font set for it, if that changed; a label that sizes to its
+    // text is refitted. True when the control got a new font.
+    bool RealizeFont(const Control& control) const;
     void RaiseListChanged();
     UINT Dpi() const;
     Control* Find(ControlId id);
@@ -67,6 +70,7 @@ private:
     ScopedWindow owner_;
     ScopedWindow window_;
     ScopedMenu menu_;
+    Win32FontCache fonts_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<Win32CheckList> list_;
     bool closed_ = false;

@@ -32,8 +32,10 @@ void Win32Form::SetText(ControlId control, const std::wstring& text) {
     HWND window = WindowOf(control);
     if (window == nullptr) return;
     SetWindowTextW(window, text.c_str());
-    Control* found = Find(control);
-    if (found != nullptr && SizesToText(found->layout)) SizeToText(*found);
+    const Control* found = Find(control);
+    if (found != nullptr && SizesToText(found->layout) && !RealizeFont(*found)) {
+        SizeToText(found->window);
+    }
 }
 
 std::wstring Win32Form::Text(ControlId control) const {
@@ -46,6 +48,7 @@ TwipsRect Win32Form::Bounds(ControlId control) const {
     if (found == nullptr) return {};
     TwipsRect bounds = found->layout.bounds;
     if (found->window != nullptr && SizesToText(found->layout)) {
+        RealizeFont(*found);
         RECT pixels{};
         GetWindowRect(found->window, &pixels);
         bounds.width = PixelsToTwips(pixels.right - pixels.left, Dpi());

@@ -23,6 +23,16 @@ int CALLBACK CollectFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LP
     return 1;
 }
 
+std::vector<std::wstring> EnumerateScreenFonts() {
+    std::vector<std::wstring> names;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW all{};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(screen, &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
+    ReleaseDC(nullptr, screen);
+    return names;
+}
+
 }  // namespace
 
 void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
@@ -52,17 +62,20 @@ std::optional<std::wstring> Win32Toolkit::InputBox(const std::wstring& prompt,
 }
 
 std::vector<std::wstring> Win32Toolkit::ScreenFonts() {
-    std::vector<std::wstring> names;
-    HDC screen = GetDC(nullptr);
-    LOGFONTW all{};
-    all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen, &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
-    ReleaseDC(nullptr, screen);
-    return names;
+    if (!screenFonts_) screenFonts_ = EnumerateScreenFonts();
+    return *screenFonts_;
 }
 
 void Win32Toolkit::NotifyAssociationsChanged() {
-    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    // The shell is loaded when it is first needed, not with the dialog.
+    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (shell == nullptr) return;
+    using Notify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
+    const auto notify = reinterpret_cast<Notify>(
+        reinterpret_cast<void (*)()>(GetProcAddress(shell, "SHChangeNotify")));
+    if (notify != nullptr) {
+        notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    }
 }
 
 }  // namespace tolvex

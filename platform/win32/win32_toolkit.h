@@ -16,11 +16,13 @@ public:
     std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
                                          const std::wstring& defaultAnswer,
                                          const std::wstring& helpFile, int helpTopic) override;
+    // Asks the system once; the fonts are not expected to change during the run.
     std::vector<std::wstring> ScreenFonts() override;
     void NotifyAssociationsChanged() override;
 
 private:
     const Application& app_;
+    std::optional<std::vector<std::wstring>> screenFonts_;
 };
 
 }  // namespace tolvex
