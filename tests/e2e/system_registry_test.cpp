@@ -21,8 +21,24 @@ using enum ControlId;
 constexpr wchar_t kWineClickKey[] =
     L"\\Software\\Wine\\Temporary System Parameters\\Control Panel\\Mouse";
 
+// Wine's display driver records the video modes of its desktop under these keys when the
+// desktop of a session starts, which may happen while the dialog starts.
+constexpr const wchar_t* kWineVideoKeys[] = {
+    L"hkey_local_machine\\system\\currentcontrolset\\control\\video",
+    L"hkey_local_machine\\system\\currentcontrolset\\hardware profiles\\current\\system\\"
+    L"currentcontrolset\\control\\video",
+    L"hkey_local_machine\\hardware\\devicemap\\video",
+};
+
+std::wstring Lower(std::wstring text);
+
 bool IsWineOwnKey(const std::wstring& key) {
-    return key.starts_with(L"HKEY_USERS\\") && key.ends_with(kWineClickKey);
+    if (key.starts_with(L"HKEY_USERS\\") && key.ends_with(kWineClickKey)) return true;
+    const std::wstring lower = Lower(key);
+    for (const wchar_t* video : kWineVideoKeys) {
+        if (lower.starts_with(video)) return true;
+    }
+    return false;
 }
 
 std::vector<std::wstring> ChangedKeysButWines(const RegistryExport& before,

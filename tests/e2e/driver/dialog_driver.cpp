@@ -133,9 +133,14 @@ bool DialogDriver::ChooseFromDetailsMenu(std::optional<ControlId> entry) const {
 }
 
 void DialogDriver::Sync() const {
-    // A message sent to the dialog is handled before the posted ones that wait in its
-    // queue, so the second one returns only after those were dispatched.
-    for (int round = 0; round < 3; ++round) Send(dialog_, WM_NULL);
+    // Messages posted to one thread are handled in the order they were posted, so once a
+    // marker posted now has been handled, so has every message posted before it. The
+    // marker is the pushed state of the frame, a button that nothing else pushes.
+    HWND marker = Control(ControlId::Frame1);
+    for (const bool pushed : {true, false}) {
+        PostMessageW(marker, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
+        WaitFor([&] { return ((Send(marker, BM_GETSTATE) & BST_PUSHED) != 0) == pushed; });
+    }
 }
 
 }  // namespace tolvex::e2e
