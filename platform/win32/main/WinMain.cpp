@@ -2,13 +2,8 @@
 // the window until it closes.
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "platform/services.h"
-#include "platform/win32/win32_application.h"
 #include "platform/win32/win32_form.h"
-#include "platform/win32/win32_profile.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_info.h"
-#include "platform/win32/win32_toolkit.h"
+#include "platform/win32/win32_world.h"
 
 #include <windows.h>
 
@@ -46,18 +41,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
     RegisterControlClasses();
 
-    tolvex::Win32Registry registry;
-    tolvex::Win32Profile profile;
-    const auto ansi = tolvex::MakeSystemAnsiCodec();
-    const auto files = tolvex::MakeSystemFileSystem(*ansi);
-    const auto numbers = tolvex::MakeSystemNumberParser();
-    const tolvex::Win32SystemInfo system;
-    tolvex::Win32Application app;
-    tolvex::Win32Toolkit toolkit(app);
-    const tolvex::Services services{registry, profile, *files, *ansi,
-                                    *numbers, system,  app,    toolkit};
-
-    tolvex::Win32Form form(tolvex::FmainLayout(), app);
-    tolvex::Fmain dialog(services, form);
+    tolvex::Win32World world;
+    tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
+    tolvex::Fmain dialog(world.services, form);
     return form.Run(dialog);
 }

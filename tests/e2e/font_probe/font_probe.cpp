@@ -8,13 +8,8 @@
 
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "platform/services.h"
-#include "platform/win32/win32_application.h"
 #include "platform/win32/win32_form.h"
-#include "platform/win32/win32_profile.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_info.h"
-#include "platform/win32/win32_toolkit.h"
+#include "platform/win32/win32_world.h"
 
 #include <windows.h>
 
@@ -69,18 +64,9 @@ private:
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    tolvex::Win32Registry registry;
-    tolvex::Win32Profile profile;
-    const auto ansi = tolvex::MakeSystemAnsiCodec();
-    const auto files = tolvex::MakeSystemFileSystem(*ansi);
-    const auto numbers = tolvex::MakeSystemNumberParser();
-    const tolvex::Win32SystemInfo system;
-    tolvex::Win32Application app;
-    tolvex::Win32Toolkit toolkit(app);
-    const tolvex::Services services{registry, profile, *files, *ansi,
-                                    *numbers, system,  app,    toolkit};
-    tolvex::Win32Form form(tolvex::FmainLayout(), app);
-    tolvex::Fmain dialog(services, form);
-    ProbeEvents events(dialog, form, std::filesystem::path(app.Folder()) / L"fonts.txt");
+    tolvex::Win32World world;
+    tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
+    tolvex::Fmain dialog(world.services, form);
+    ProbeEvents events(dialog, form, std::filesystem::path(world.app.Folder()) / L"fonts.txt");
     return form.Run(events);
 }
