@@ -10,6 +10,8 @@
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/registry_export.h"
 
+#include <windows.h>
+
 namespace tolvex::e2e {
 namespace {
 
@@ -136,7 +138,20 @@ TEST(RegistryExportTest, ChangedKeysFindAddedRemovedAndChangedValues) {
                                    L"HKEY_LOCAL_MACHINE\\Software\\A\\B", L"HKEY_USERS\\New"}));
 }
 
+// The shell keys of the two classes, which Windows always has; a new Wine prefix lacks
+// the one for files, and installing creates it on the way to its command keys.
+void EnsureShellKeys() {
+    for (const wchar_t* path : {L"*\\shell", L"Folder\\shell"}) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+}
+
 TEST_F(DialogTest, InstallAndUninstallChangeNothingButTheCommandKeys) {
+    EnsureShellKeys();
     const RegistryExport notStarted = ExportWholeRegistry();
     const DialogDriver dialog = StartDialog();
     const RegistryExport shown = ExportWholeRegistry();
