@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/control_type_name.h"
+
 namespace tolvex {
 
 void HeadlessCheckList::Clear() {
@@ -14,8 +16,8 @@ void HeadlessCheckList::Clear() {
 }
 
 void HeadlessCheckList::AddItem(const std::wstring& text, int index) {
-    const auto position = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0,
-                                                  items_.size());
+    const auto position =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(position), Entry{text});
     if (current_ >= static_cast<int>(position)) ++current_;
 }
@@ -55,24 +57,7 @@ bool HeadlessFont::SetSize(double points) {
     return true;
 }
 
-std::wstring HeadlessForm::ControlState::TypeName() const {
-    switch (layout.kind) {
-        case ControlKind::Window:
-            return L"Form";
-        case ControlKind::Label:
-            return L"Label";
-        case ControlKind::Button:
-            return L"CommandButton";
-        case ControlKind::CheckList:
-            return L"ListBox";
-        case ControlKind::Frame:
-            return L"Frame";
-        case ControlKind::Menu:
-        case ControlKind::MenuEntry:
-            return L"Menu";
-    }
-    return L"";
-}
+std::wstring HeadlessForm::ControlState::TypeName() const { return ControlTypeName(layout.kind); }
 
 HeadlessForm::HeadlessForm(const std::vector<ControlLayout>& layout) {
     for (const ControlLayout& control : layout) {

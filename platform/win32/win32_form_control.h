@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/control_type_name.h"
 #include "platform/form.h"
 #include "platform/win32/win32_font.h"
 #include "platform/win32/win32_form.h"
@@ -20,24 +21,7 @@ struct Win32Form::Control final : FormControl {
 
     explicit Control(const ControlLayout& description) : layout(description) {}
 
-    std::wstring TypeName() const override {
-        switch (layout.kind) {
-            case ControlKind::Button:
-                return L"CommandButton";
-            case ControlKind::CheckList:
-                return L"ListBox";
-            case ControlKind::Label:
-                return L"Label";
-            case ControlKind::Frame:
-                return L"Frame";
-            case ControlKind::Menu:
-            case ControlKind::MenuEntry:
-                return L"Menu";
-            case ControlKind::Window:
-                return L"Form";
-        }
-        return L"";
-    }
+    std::wstring TypeName() const override { return ControlTypeName(layout.kind); }
     ControlFont* Font() override { return font.get(); }
 };
 
