@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/growth/growth_reporter.h"
-#include "benchmarks/growth/memory_world.h"
 #include "platform/portable/headless_list_box.h"
+#include "platform/portable/world/portable_world.h"
 #include "registry/key_ops.h"
 #include "registry/registry_limits.h"
 #include "registry/value_list.h"
@@ -28,7 +28,7 @@ std::string EntryName(std::int64_t index) {
     return name;
 }
 
-KeyHandle CreateKey(MemoryWorld& world, const std::string& path) {
+KeyHandle CreateKey(PortableWorld& world, const std::string& path) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
     world.registry.CreateKeyEx(HKEY_CURRENT_USER, path, "", REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
@@ -36,14 +36,14 @@ KeyHandle CreateKey(MemoryWorld& world, const std::string& path) {
     return key;
 }
 
-void AddSubkeys(MemoryWorld& world, std::int64_t count) {
+void AddSubkeys(PortableWorld& world, std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         world.registry.CloseKey(CreateKey(world, std::string(kKey) + "\\" + EntryName(i)));
     }
 }
 
 // Text, number and binary values in turn, so that every kind of data line is made.
-void AddValues(MemoryWorld& world, std::int64_t count) {
+void AddValues(PortableWorld& world, std::int64_t count) {
     const KeyHandle key = CreateKey(world, kKey);
     const std::uint8_t text[] = "some text";
     const std::uint8_t bytes[] = {0x01, 0xab, 0xff, 0x10};
@@ -57,7 +57,7 @@ void AddValues(MemoryWorld& world, std::int64_t count) {
 }
 
 void BM_DeleteKeyTree(benchmark::State& state) {
-    MemoryWorld world;
+    PortableWorld world;
     for (auto _ : state) {
         state.PauseTiming();
         AddSubkeys(world, state.range(0));
@@ -70,7 +70,7 @@ void BM_DeleteKeyTree(benchmark::State& state) {
 }
 
 void BM_JoinSubkeys(benchmark::State& state) {
-    MemoryWorld world;
+    PortableWorld world;
     AddSubkeys(world, state.range(0));
     std::wstring names;
     std::int32_t last = 0;
@@ -82,7 +82,7 @@ void BM_JoinSubkeys(benchmark::State& state) {
 }
 
 void BM_ListValuesWithData(benchmark::State& state) {
-    MemoryWorld world;
+    PortableWorld world;
     AddValues(world, state.range(0));
     HeadlessListBox list;
     std::int32_t last = 0;
@@ -98,7 +98,7 @@ void BM_ListValuesWithData(benchmark::State& state) {
 // The store's own share: a bare EnumKey loop over the same key, for telling the growth
 // of the store from that of the modules.
 void BM_StoreEnumKey(benchmark::State& state) {
-    MemoryWorld world;
+    PortableWorld world;
     AddSubkeys(world, state.range(0));
     KeyHandle key = 0;
     world.registry.OpenKeyEx(HKEY_CURRENT_USER, kKey, KEY_ALL_ACCESS, key);
