@@ -10,13 +10,7 @@ bool KeyExists(const Services& services, RootKey root, const std::wstring& path)
 }
 
 bool KeyPresent(const Services& services, RootKey root, const std::wstring& path) {
-    KeyHandle handle = 0;
-    if (services.registry.OpenKeyEx(root, services.ansi.ToAnsi(path), KEY_READ, handle) !=
-        kErrorSuccess) {
-        return false;
-    }
-    services.registry.CloseKey(handle);
-    return true;
+    return OpenKey(services, root, path, KEY_READ).ok();
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {

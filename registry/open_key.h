@@ -1,7 +1,8 @@
-// A registry key opened from its root with full access for the length of one
-// operation, closed when it goes out of scope unless Close() was called.
+// A registry key opened from its root for the length of one operation, with full access
+// unless asked otherwise, closed when it goes out of scope unless Close() was called.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/services.h"
@@ -9,11 +10,12 @@
 namespace tolvex {
 
 class OpenKey {
-  public:
-    OpenKey(const Services& services, RootKey root, const std::wstring& path)
+public:
+    OpenKey(const Services& services, RootKey root, const std::wstring& path,
+            std::uint32_t access = KEY_ALL_ACCESS)
         : registry_(services.registry) {
-        ok_ = registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), KEY_ALL_ACCESS, handle_) ==
-              kErrorSuccess;
+        ok_ =
+            registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;
     }
     ~OpenKey() {
         if (ok_) registry_.CloseKey(handle_);
@@ -31,7 +33,7 @@ class OpenKey {
         return registry_.CloseKey(handle_);
     }
 
-  private:
+private:
     Registry& registry_;
     KeyHandle handle_ = 0;
     bool ok_ = false;
