@@ -63,7 +63,7 @@ void ApplyFace(ControlFont& font, const std::wstring& faceName) {
     const std::optional<std::wstring> current = font.Name();
     if (!current || *current == kSymbolFace) return;
     font.SetName(faceName);
-    font.SetCharset(SHIFTJIS_CHARSET);
+    font.SetCharset(kShiftJisCharset);
 }
 
 void ApplySize(ControlFont& font, const std::wstring& sizeText) {

@@ -10,7 +10,7 @@
 namespace tolvex {
 
 // The Japanese character set of the Windows font model (Shift JIS).
-inline constexpr int SHIFTJIS_CHARSET = 128;
+inline constexpr int kShiftJisCharset = 128;
 
 // True when one of the screen fonts has exactly this face name.
 bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName);

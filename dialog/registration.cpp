@@ -24,9 +24,9 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
 // that fails part way shows fewer names, never more.
 bool HoldsMore(const Services& services, const std::wstring& path, const std::wstring& allowed) {
     std::wstring subkeys;
-    JoinSubkeys(services, HKEY_CLASSES_ROOT, path, subkeys);
+    JoinSubkeys(services, kHkeyClassesRoot, path, subkeys);
     std::wstring values;
-    JoinValueNames(services, HKEY_CLASSES_ROOT, path, values);
+    JoinValueNames(services, kHkeyClassesRoot, path, values);
     return (!subkeys.empty() && subkeys != allowed) ||
            values.find_first_not_of(L'\0') != std::wstring::npos;
 }
@@ -44,14 +44,14 @@ void Fmain::ApplyRegistration(int index) {
         const int command = pass % kCommandCount + 1;
         const std::wstring key = CommandKeyPath(target, command);
         const std::int32_t data = list.ItemData(command - 1);
-        changed = KeyPresent(services_, HKEY_CLASSES_ROOT, key) || changed;
-        DeleteKeyTree(services_, HKEY_CLASSES_ROOT, key);
+        changed = KeyPresent(services_, kHkeyClassesRoot, key) || changed;
+        DeleteKeyTree(services_, kHkeyClassesRoot, key);
         if (!Wanted(install, target, command, data)) continue;
         changed = true;
-        written = WriteValue(services_, HKEY_CLASSES_ROOT, key, L"",
-                             StringToBytes(services_, list.ItemText(command - 1)), REG_SZ) &&
-                  WriteValue(services_, HKEY_CLASSES_ROOT, key + L"\\command", L"",
-                             StringToBytes(services_, CommandLine(programPath, command)), REG_SZ);
+        written = WriteValue(services_, kHkeyClassesRoot, key, L"",
+                             StringToBytes(services_, list.ItemText(command - 1)), kRegSz) &&
+                  WriteValue(services_, kHkeyClassesRoot, key + L"\\command", L"",
+                             StringToBytes(services_, CommandLine(programPath, command)), kRegSz);
     }
     if (changed) services_.toolkit.NotifyAssociationsChanged();
     const bool succeeded = written && CommandKeysAsAsked(install);
@@ -69,7 +69,7 @@ bool Fmain::CommandKeysAsAsked(bool install) {
         for (int command = 1; command <= kCommandCount; ++command) {
             const std::wstring key = CommandKeyPath(target, command);
             if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
-                if (KeyPresent(services_, HKEY_CLASSES_ROOT, key)) return false;
+                if (KeyPresent(services_, kHkeyClassesRoot, key)) return false;
             } else if (HoldsMore(services_, key, L"command") ||
                        HoldsMore(services_, key + L"\\command", L"")) {
                 return false;

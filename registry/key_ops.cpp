@@ -10,7 +10,7 @@ bool KeyExists(const Services& services, RootKey root, const std::wstring& path)
 }
 
 bool KeyPresent(const Services& services, RootKey root, const std::wstring& path) {
-    return OpenKey(services, root, path, KEY_READ).ok();
+    return OpenKey(services, root, path, kKeyRead).ok();
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {

@@ -12,7 +12,7 @@ namespace tolvex {
 class OpenKey {
 public:
     OpenKey(const Services& services, RootKey root, const std::wstring& path,
-            std::uint32_t access = KEY_ALL_ACCESS)
+            std::uint32_t access = kKeyAllAccess)
         : registry_(services.registry) {
         ok_ =
             registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;

@@ -27,9 +27,9 @@ DataText SizedDataText(const Services& services, KeyHandle key, const std::strin
     const bool read = services.registry.QueryValueEx(key, name, nullptr,
                                                      reinterpret_cast<std::uint8_t*>(bytes.data()),
                                                      &room) == kErrorSuccess;
-    if (type == REG_DWORD) return {FormatDwordText(bytes), read};
+    if (type == kRegDword) return {FormatDwordText(bytes), read};
     const std::wstring text = services.ansi.FromAnsi(bytes);
-    if (type == REG_SZ) return {L"\"" + RegCutAtNull(text) + L"\"", read};
+    if (type == kRegSz) return {L"\"" + RegCutAtNull(text) + L"\"", read};
     return {text, read};
 }
 
@@ -39,7 +39,7 @@ DataText ValueDataText(const Services& services, KeyHandle key, const std::strin
     if (services.registry.QueryValueEx(key, name, &type, nullptr, &size) != kErrorSuccess) {
         return {};
     }
-    if (type == REG_BINARY) return BinaryDataText(services, key, name);
+    if (type == kRegBinary) return BinaryDataText(services, key, name);
     return SizedDataText(services, key, name, type, size);
 }
 

@@ -69,7 +69,7 @@ bool BenchTreeDeletion(const Win32World& world, int repetitions) {
     std::vector<Contender> contenders{
         {"tree_module",
          build,
-         [&] { DeleteKeyTree(world.services, HKEY_CURRENT_USER, widePath); },
+         [&] { DeleteKeyTree(world.services, kHkeyCurrentUser, widePath); },
          gone,
          {}},
         {"tree_platform", build, [&] { DeleteTree(path); }, gone, {}},
@@ -93,12 +93,12 @@ bool BenchListing(const Win32World& world, int repetitions) {
     std::vector<Contender> contenders{
         {"list_join",
          ready,
-         [&] { result = JoinSubkeys(world.services, HKEY_CURRENT_USER, widePath, names); },
+         [&] { result = JoinSubkeys(world.services, kHkeyCurrentUser, widePath, names); },
          listedAll,
          {}},
         {"list_box",
          emptyList,
-         [&] { result = ListSubkeys(world.services, HKEY_CURRENT_USER, widePath, list); },
+         [&] { result = ListSubkeys(world.services, kHkeyCurrentUser, widePath, list); },
          [&] { return listedAll() && list.ItemCount() == kWideSubkeys; },
          {}},
         {"list_platform", ready, [&] { result = EnumerateSubkeys(path) - 1; }, listedAll, {}},

@@ -92,10 +92,10 @@ protected:
     // The subkey path below HKEY_CURRENT_USER of relative inside the scratch key.
     std::string Sub(const std::string& relative = {}) const;
     ErrorCode Create(const std::string& relative, ScopedKey& key,
-                     std::uint32_t options = REG_OPTION_NON_VOLATILE,
+                     std::uint32_t options = kRegOptionNonVolatile,
                      std::uint32_t* disposition = nullptr);
     ErrorCode Open(const std::string& relative, ScopedKey& key,
-                   std::uint32_t access = KEY_ALL_ACCESS);
+                   std::uint32_t access = kKeyAllAccess);
     // Creates relative and closes it again.
     void MakeKey(const std::string& relative);
     std::vector<std::string> SubkeyNames(KeyHandle key);

@@ -20,7 +20,7 @@ class InstalledStateTest : public ::testing::TestWithParam<InstalledCase> {};
 TEST_P(InstalledStateTest, ChecksInstalledCommandsWithTheirTargets) {
     DialogWorld world;
     world.StageProgramFiles();
-    for (const std::wstring& key : GetParam().keys) world.probe.Create(HKEY_CLASSES_ROOT, key);
+    for (const std::wstring& key : GetParam().keys) world.probe.Create(kHkeyClassesRoot, key);
 
     ASSERT_TRUE(world.Start());
 
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex3");
-    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex3");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3");
+    world.registry.SetReadOnly(kHkeyClassesRoot, "*\\shell\\Tolvex3");
 
     ASSERT_TRUE(world.Start());
 
@@ -73,7 +73,7 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
     DialogWorld world;
     if (GetParam().companion) world.folder.WriteFile(L"Tolvex.Dll", "MZ");
     if (GetParam().settings) world.folder.WriteFile(L"Install.ini", FiveCaptionsIni());
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex1");
     const std::uint64_t callsBefore = world.registry.CallCount();
 
     EXPECT_FALSE(world.Start());
@@ -135,7 +135,7 @@ TEST(Startup, JapaneseCaptionsAreReadInTheAnsiCodePage) {
 TEST(ListHandling, InstallButtonFollowsTheCheckMarks) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex2");
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex2");
     ASSERT_TRUE(world.Start());
     HeadlessCheckList& list = world.form.List();
 
@@ -166,7 +166,7 @@ TEST(ListHandling, HintFollowsTheCurrentItem) {
 TEST(ListHandling, SelectAllChecksEveryItem) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex4");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex4");
     ASSERT_TRUE(world.Start());
     world.form.List().SetChecked(3, false);
     ASSERT_FALSE(world.form.Enabled(ControlId::comInstall0));
