@@ -32,7 +32,7 @@ private:
     void ApplyRegistration(int index);
     // Whether the walk writes the key of the command for the target, given the item's
     // data.
-    bool Wanted(bool install, TargetFlags target, int command, std::int32_t data);
+    bool WalkWritesKey(bool install, TargetFlags target, int command, std::int32_t data);
     // After a walk: every command key that should be gone is gone, and every one that
     // should be there holds nothing beside what the walk wrote.
     bool CommandKeysAsAsked(bool install);

@@ -20,14 +20,15 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
     return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
 }
 
-// Whether the key holds a subkey other than the one allowed, or a named value. A listing
-// that fails part way shows fewer names, never more.
-bool HoldsMore(const Services& services, const std::wstring& path, const std::wstring& allowed) {
+// Whether the key holds more than the walk writes into it: a subkey other than the written
+// one, or a named value. A listing that fails part way shows fewer names, never more.
+bool HoldsMoreThanWritten(const Services& services, const std::wstring& path,
+                          const std::wstring& writtenSubkey) {
     std::wstring subkeys;
     JoinSubkeys(services, kHkeyClassesRoot, path, subkeys);
     std::wstring values;
     JoinValueNames(services, kHkeyClassesRoot, path, values);
-    return (!subkeys.empty() && subkeys != allowed) ||
+    return (!subkeys.empty() && subkeys != writtenSubkey) ||
            values.find_first_not_of(L'\0') != std::wstring::npos;
 }
 
@@ -44,9 +45,9 @@ void Fmain::ApplyRegistration(int index) {
         const int command = pass % kCommandCount + 1;
         const std::wstring key = CommandKeyPath(target, command);
         const std::int32_t data = list.ItemData(command - 1);
-        changed = KeyPresent(services_, kHkeyClassesRoot, key) || changed;
+        changed = KeyReadable(services_, kHkeyClassesRoot, key) || changed;
         DeleteKeyTree(services_, kHkeyClassesRoot, key);
-        if (!Wanted(install, target, command, data)) continue;
+        if (!WalkWritesKey(install, target, command, data)) continue;
         changed = true;
         written = WriteValue(services_, kHkeyClassesRoot, key, L"",
                              StringToBytes(services_, list.ItemText(command - 1)), kRegSz) &&
@@ -60,7 +61,7 @@ void Fmain::ApplyRegistration(int index) {
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
 }
 
-bool Fmain::Wanted(bool install, TargetFlags target, int command, std::int32_t data) {
+bool Fmain::WalkWritesKey(bool install, TargetFlags target, int command, std::int32_t data) {
     return install && form_.Installs().Checked(command - 1) && HasFlag(data, target);
 }
 
@@ -68,10 +69,10 @@ bool Fmain::CommandKeysAsAsked(bool install) {
     for (const TargetFlags target : kWalkTargets) {
         for (int command = 1; command <= kCommandCount; ++command) {
             const std::wstring key = CommandKeyPath(target, command);
-            if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
-                if (KeyPresent(services_, kHkeyClassesRoot, key)) return false;
-            } else if (HoldsMore(services_, key, L"command") ||
-                       HoldsMore(services_, key + L"\\command", L"")) {
+            if (!WalkWritesKey(install, target, command, form_.Installs().ItemData(command - 1))) {
+                if (KeyReadable(services_, kHkeyClassesRoot, key)) return false;
+            } else if (HoldsMoreThanWritten(services_, key, L"command") ||
+                       HoldsMoreThanWritten(services_, key + L"\\command", L"")) {
                 return false;
             }
         }

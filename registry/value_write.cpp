@@ -64,7 +64,7 @@ ByteArray StringToBytes(const Services& services, const std::wstring& text) {
 }
 
 std::int32_t AnsiLength(const Services& services, std::wstring_view text) {
-    return static_cast<std::int32_t>(services.ansi.ToAnsi(text).size());
+    return AnsiByteCount(services.ansi, text);
 }
 
 std::int32_t HexToLong(const std::wstring& hexDigits) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "benchmarks/registry/bench_keys.h"
-#include "benchmarks/registry/win32_world.h"
+#include "benchmarks/registry/registry_bench_world.h"
 #include "benchmarks/support/samples.h"
 #include "benchmarks/support/stopwatch.h"
 #include "platform/portable/headless_list_box.h"
@@ -61,7 +61,7 @@ bool RunInTurns(std::vector<Contender>& contenders, int repetitions) {
     return true;
 }
 
-bool BenchTreeDeletion(const Win32World& world, int repetitions) {
+bool BenchTreeDeletion(const RegistryBenchWorld& world, int repetitions) {
     const std::string path = std::string(kBenchKey) + "\\Tree";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     const auto build = [&] { return BuildTree(path, kTreeFanOut) == kTreeKeys; };
@@ -77,7 +77,7 @@ bool BenchTreeDeletion(const Win32World& world, int repetitions) {
     return RunInTurns(contenders, repetitions);
 }
 
-bool BenchListing(const Win32World& world, int repetitions) {
+bool BenchListing(const RegistryBenchWorld& world, int repetitions) {
     const std::string path = std::string(kBenchKey) + "\\Wide";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     if (BuildTree(path, {kWideSubkeys}) != kWideSubkeys) return false;
@@ -114,7 +114,7 @@ bool BenchListing(const Win32World& world, int repetitions) {
 int main(int argc, char** argv) {
     using namespace tolvex::bench;
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
-    const Win32World world;
+    const RegistryBenchWorld world;
     DeleteTree(kBenchKey);
     if (BuildTree(kBenchKey, {}) != 0 || !KeyExists(kBenchKey)) {
         std::fprintf(stderr, "registry_bench: cannot create HKEY_CURRENT_USER\\%s\n", kBenchKey);

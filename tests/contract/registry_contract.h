@@ -49,7 +49,7 @@ std::string RegistryWorldName(const ::testing::TestParamInfo<RegistryWorldFactor
 // The worlds of this suite, for other suites over the same registries: the in-memory
 // store, and the real registry (Windows builds only).
 std::unique_ptr<RegistryWorld> MakeMemoryWorld();
-std::unique_ptr<RegistryWorld> MakeWin32World();
+std::unique_ptr<RegistryWorld> MakeWin32RegistryWorld();
 
 // A key name that no other run uses.
 std::string UniqueName();

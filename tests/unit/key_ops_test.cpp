@@ -28,8 +28,8 @@ TEST_F(KeyOpsTest, KeyExistsNeedsFullAccess) {
     EXPECT_TRUE(KeyExists(services, kHkeyCurrentUser, L"a\\b"));
     EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\C"));
     EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\ReadOnly"));
-    EXPECT_TRUE(KeyPresent(services, kHkeyCurrentUser, L"A\\ReadOnly"));
-    EXPECT_FALSE(KeyPresent(services, kHkeyCurrentUser, L"A\\C"));
+    EXPECT_TRUE(KeyReadable(services, kHkeyCurrentUser, L"A\\ReadOnly"));
+    EXPECT_FALSE(KeyReadable(services, kHkeyCurrentUser, L"A\\C"));
 }
 
 TEST_F(KeyOpsTest, JoinSubkeysListsNamesInRegistryOrder) {

@@ -24,10 +24,11 @@
 #include "platform/system_info.h"
 #include "platform/toolkit.h"
 #include "platform/types.h"
+#include "platform/win32/win32_constants.h"
 #include "registry/key_ops.h"
 #include "registry/key_path.h"
-#include "registry/open_key.h"
 #include "registry/registry_limits.h"
+#include "registry/scoped_key.h"
 #include "registry/value_data.h"
 #include "registry/value_format.h"
 #include "registry/value_list.h"
@@ -37,7 +38,6 @@
 #include "settings/add_backslash.h"
 #include "settings/fcheck.h"
 #include "settings/mod_ini.h"
-#include "platform/win32/win32_constants.h"
 
 #include <gtest/gtest.h>
 

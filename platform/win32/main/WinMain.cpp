@@ -3,7 +3,7 @@
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/win32_form.h"
-#include "platform/win32/win32_world.h"
+#include "platform/win32/win32_platform.h"
 
 #include <windows.h>
 
@@ -41,7 +41,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
     RegisterControlClasses();
 
-    tolvex::Win32World world;
+    tolvex::Win32Platform world;
     tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
     tolvex::Fmain dialog(world.services, form);
     return form.Run(dialog);

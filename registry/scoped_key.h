@@ -9,19 +9,19 @@
 
 namespace tolvex {
 
-class OpenKey {
+class ScopedKey {
 public:
-    OpenKey(const Services& services, RootKey root, const std::wstring& path,
-            std::uint32_t access = kKeyAllAccess)
+    ScopedKey(const Services& services, RootKey root, const std::wstring& path,
+              std::uint32_t access = kKeyAllAccess)
         : registry_(services.registry) {
         ok_ =
             registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;
     }
-    ~OpenKey() {
+    ~ScopedKey() {
         if (ok_) registry_.CloseKey(handle_);
     }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
+    ScopedKey(const ScopedKey&) = delete;
+    ScopedKey& operator=(const ScopedKey&) = delete;
 
     // Whether the open succeeded; only then is handle() a key.
     bool ok() const { return ok_; }
