@@ -1,21 +1,21 @@
 #include "registry/key_ops.h"
 
 #include "platform/nul_text.h"
-#include "registry/scoped_key.h"
+#include "registry/operation_key.h"
 #include "registry/value_query.h"
 
 namespace tolvex {
 
 bool KeyExists(const Services& services, RootKey root, const std::wstring& path) {
-    return ScopedKey(services, root, path).ok();
+    return OperationKey(services, root, path).ok();
 }
 
 bool KeyReadable(const Services& services, RootKey root, const std::wstring& path) {
-    return ScopedKey(services, root, path, kKeyRead).ok();
+    return OperationKey(services, root, path, kKeyRead).ok();
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {
-    ScopedKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return false;
     bool deleted = services.registry.DeleteKey(key.handle(), "") == kErrorSuccess;
     if (key.Close() != kErrorSuccess) deleted = false;
@@ -25,7 +25,7 @@ bool DeleteKey(const Services& services, RootKey root, const std::wstring& path)
 std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstring& path,
                          std::wstring& subkeys) {
     subkeys.clear();
-    ScopedKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const std::int64_t count =
         ForEachSubkeyName(services, key.handle(), [&](const std::string& name) {

@@ -1,7 +1,7 @@
 #include "registry/value_list.h"
 
 #include "registry/key_ops.h"
-#include "registry/scoped_key.h"
+#include "registry/operation_key.h"
 #include "registry/value_format.h"
 #include "registry/value_query.h"
 
@@ -45,7 +45,7 @@ DataText ValueDataText(const Services& services, KeyHandle key, const std::strin
 
 std::int32_t ListNames(const Services& services, RootKey root, const std::wstring& path,
                        ListBox& list, bool values) {
-    ScopedKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const NameVisitor add = [&](const std::string& name) {
         list.AddItem(services.ansi.FromAnsi(name));
@@ -69,7 +69,7 @@ std::int32_t ListValueNames(const Services& services, RootKey root, const std::w
 
 std::int32_t JoinValueNames(const Services& services, RootKey root, const std::wstring& path,
                             std::wstring& names) {
-    ScopedKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     names.clear();
     const std::int64_t count =
@@ -84,7 +84,7 @@ std::int32_t JoinValueNames(const Services& services, RootKey root, const std::w
 
 std::int32_t ListValuesWithData(const Services& services, RootKey root, const std::wstring& path,
                                 ListBox& list) {
-    ScopedKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const std::int64_t count =
         ForEachValueName(services, key.handle(), [&](const std::string& name) {

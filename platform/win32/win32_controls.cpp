@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/scoped_win32.h"
 #include "platform/win32/win32_controls_ids.h"
 
 #include <windows.h>
@@ -98,14 +99,14 @@ std::wstring WindowText(HWND window) {
 
 void SizeToText(HWND window) {
     const std::wstring text = WindowText(window);
-    HDC dc = GetDC(window);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font);
     RECT extent{};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
+    {
+        const ScopedDc dc(window);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+        const ScopedSelect selected(dc.Get(), font);
+        DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
     SetWindowPos(window, nullptr, 0, 0, extent.right, extent.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

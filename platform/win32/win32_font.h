@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/win32/scoped_ui.h"
+#include "platform/win32/scoped_win32.h"
 
 #include <windows.h>
 

@@ -31,7 +31,7 @@
 #include "registry/key_ops.h"
 #include "registry/key_path.h"
 #include "registry/registry_limits.h"
-#include "registry/scoped_key.h"
+#include "registry/operation_key.h"
 #include "registry/value_data.h"
 #include "registry/value_format.h"
 #include "registry/value_list.h"

@@ -2,6 +2,7 @@
 // the window until it closes.
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
+#include "platform/win32/system_function.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 
@@ -24,10 +25,8 @@ void RestrictDllSearch() {
 // search, the program's folder first.
 void RegisterControlClasses() {
     using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const HMODULE controlsDll = LoadLibraryW(L"comctl32.dll");
-    if (controlsDll == nullptr) return;
-    const auto init = reinterpret_cast<InitControls>(
-        reinterpret_cast<void (*)()>(GetProcAddress(controlsDll, "InitCommonControlsEx")));
+    const auto init =
+        tolvex::LoadSystemFunction<InitControls>(L"comctl32.dll", "InitCommonControlsEx");
     if (init == nullptr) return;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;

@@ -9,19 +9,19 @@
 
 namespace tolvex {
 
-class ScopedKey {
+class OperationKey {
 public:
-    ScopedKey(const Services& services, RootKey root, const std::wstring& path,
-              std::uint32_t access = kKeyAllAccess)
+    OperationKey(const Services& services, RootKey root, const std::wstring& path,
+                 std::uint32_t access = kKeyAllAccess)
         : registry_(services.registry) {
         ok_ =
             registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;
     }
-    ~ScopedKey() {
+    ~OperationKey() {
         if (ok_) registry_.CloseKey(handle_);
     }
-    ScopedKey(const ScopedKey&) = delete;
-    ScopedKey& operator=(const ScopedKey&) = delete;
+    OperationKey(const OperationKey&) = delete;
+    OperationKey& operator=(const OperationKey&) = delete;
 
     // Whether the open succeeded; only then is handle() a key.
     bool ok() const { return ok_; }
