@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> raw = input.ConsumeRemainingBytes<std::uint8_t>();
     tolvex::FormatValue(services, raw.empty() ? tolvex::ByteArray() : tolvex::ByteArray(raw), type);
-    tolvex::FormatDwordText(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+    tolvex::FormatDwordText(
+        std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
     return 0;
 }

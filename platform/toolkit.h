@@ -23,8 +23,7 @@ public:
     virtual std::optional<std::wstring> InputBox(const std::wstring& prompt,
                                                  const std::wstring& title,
                                                  const std::wstring& defaultAnswer,
-                                                 const std::wstring& helpFile,
-                                                 int helpTopic) = 0;
+                                                 const std::wstring& helpFile, int helpTopic) = 0;
     // The face names of the screen fonts, in the platform's order.
     virtual std::vector<std::wstring> ScreenFonts() = 0;
     // Tells the shell that file associations changed, so Explorer rereads its menus.

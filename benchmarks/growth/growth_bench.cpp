@@ -31,8 +31,8 @@ std::string EntryName(std::int64_t index) {
 KeyHandle CreateKey(PortableWorld& world, const std::string& path) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    world.registry.CreateKeyEx(kHkeyCurrentUser, path, "", kRegOptionVolatile, kKeyAllAccess,
-                               key, disposition);
+    world.registry.CreateKeyEx(kHkeyCurrentUser, path, "", kRegOptionVolatile, kKeyAllAccess, key,
+                               disposition);
     return key;
 }
 
@@ -58,7 +58,7 @@ void AddValues(PortableWorld& world, std::int64_t count) {
 
 void BM_DeleteKeyTree(benchmark::State& state) {
     PortableWorld world;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AddSubkeys(world, state.range(0));
         state.ResumeTiming();
@@ -74,7 +74,7 @@ void BM_JoinSubkeys(benchmark::State& state) {
     AddSubkeys(world, state.range(0));
     std::wstring names;
     std::int32_t last = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         last = JoinSubkeys(world.services, kHkeyCurrentUser, kWideKey, names);
         benchmark::DoNotOptimize(names.data());
     }
@@ -86,7 +86,7 @@ void BM_ListValuesWithData(benchmark::State& state) {
     AddValues(world, state.range(0));
     HeadlessListBox list;
     std::int32_t last = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         list.items.clear();
         state.ResumeTiming();
@@ -104,7 +104,7 @@ void BM_StoreEnumKey(benchmark::State& state) {
     world.registry.OpenKeyEx(kHkeyCurrentUser, kKey, kKeyAllAccess, key);
     char name[kKeyNameBufferBytes];
     std::uint32_t count = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         count = 0;
         while (world.registry.EnumKey(key, count, name, sizeof name) == kErrorSuccess) ++count;
     }

@@ -323,9 +323,10 @@ std::string MemoryRegistry::PathOf(const RegistryNode& node) const {
     std::vector<const std::wstring*> names;
     for (const RegistryNode* up = &node; up != nullptr; up = up->parent) names.push_back(&up->name);
     std::wstring path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    std::reverse(names.begin(), names.end());
+    for (const std::wstring* name : names) {
         if (!path.empty()) path += L'\\';
-        path += **name;
+        path += *name;
     }
     return codec_.ToAnsi(path);
 }

@@ -49,8 +49,7 @@ TEST_F(FileSystemContract, ReadsAttributesOfFilesAndFolders) {
     EXPECT_EQ(files_->ReadAttributes(Path("file.txt")), kFileAttributeArchive);
     const auto folder = files_->ReadAttributes(Path("sub"));
     ASSERT_TRUE(folder.has_value());
-    EXPECT_EQ(*folder & (kFileAttributeDirectory | kFileAttributeHidden),
-              kFileAttributeDirectory);
+    EXPECT_EQ(*folder & (kFileAttributeDirectory | kFileAttributeHidden), kFileAttributeDirectory);
     EXPECT_FALSE(files_->ReadAttributes(Path("missing.txt")).has_value());
     EXPECT_FALSE(files_->ReadAttributes("").has_value());
 }

@@ -68,7 +68,8 @@ std::wstring NumberedText(std::size_t ansiSize) {
     std::size_t bytes = 0;
     for (int i = 0;; ++i) {
         const std::wstring number = std::to_wstring(i);
-        const std::size_t phraseBytes = number.size() + 2 * 5;  // five double-byte characters
+        const std::size_t phraseBytes =
+            number.size() + std::size_t{2} * 5;  // five double-byte characters
         if (bytes + phraseBytes > ansiSize) break;
         text += number + L"番目の値、";
         bytes += phraseBytes;
@@ -79,6 +80,7 @@ std::wstring NumberedText(std::size_t ansiSize) {
 
 std::vector<std::wstring> Widened(const std::vector<std::string>& names, const AnsiCodec& codec) {
     std::vector<std::wstring> wide;
+    wide.reserve(names.size());
     for (const std::string& name : names) wide.push_back(codec.FromAnsi(name));
     return wide;
 }
@@ -254,8 +256,9 @@ TEST_P(ModuleLimits, AKeyWithTheMostSubkeysIsListedAndDeletedWhole) {
     std::vector<std::wstring> expected;
     for (std::uint32_t i = 0; i < count; ++i) {
         // Zero-padded digits sort the same way on every registry.
-        std::wstring name = std::to_wstring(i);
-        name = L"k" + std::wstring(6 - name.size(), L'0') + name;
+        const std::wstring digits = std::to_wstring(i);
+        std::wstring name = L"k";
+        name.append(6 - digits.size(), L'0').append(digits);
         MakeKey(Sub("wide\\" + Ansi(name)));
         expected.push_back(std::move(name));
     }

@@ -43,7 +43,7 @@ void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
     for (std::uint32_t i = 0; registry.EnumKey(key, i, name, sizeof name) == kErrorSuccess; ++i) {
         children.emplace_back(name);
     }
-    for (const std::string& child : children) DeleteTree(registry, root, path + "\\" + child);
+    for (const std::string& child : children) DeleteTree(registry, root, path + '\\' + child);
     registry.DeleteKey(key, "");
     registry.CloseKey(key);
 }
@@ -197,7 +197,7 @@ TEST_P(RegistryContract, PathsSplitAtBackslashCharactersOnly) {
     EXPECT_EQ(reg().OpenKeyEx(kUser, "\\", kKeyRead, key.out()), kErrorBadPathname);
 
     // Doubled and trailing backslashes separate names like a single one.
-    MakeKey("a\\\\b\\");
+    MakeKey(R"(a\\b\)");
     ScopedKey opened(reg());
     EXPECT_EQ(Open("a\\b", opened), kErrorSuccess);
     ScopedKey again(reg());
@@ -263,6 +263,7 @@ TEST_P(RegistryContract, SubkeysEnumerateInCaseInsensitiveOrder) {
         expected = {L"0", L"_x", L"A", L"a1", L"b", L"Z", L"あ", L"ア", L"日本", L"Ａ"};
     }
     std::vector<std::string> expectedAnsi;
+    expectedAnsi.reserve(expected.size());
     for (const std::wstring& name : expected) expectedAnsi.push_back(Ansi(name));
 
     ScopedKey scratch(reg());
@@ -759,10 +760,11 @@ TEST_F(MemoryRegistryTest, FaultHookSeesEveryCallAndAFailureChangesNothing) {
 
     using Call = std::tuple<RegistryOp, std::string, std::string, std::uint64_t>;
     std::vector<Call> seen;
+    seen.reserve(calls.size());
     for (const RegistryCall& call : calls) {
         seen.emplace_back(call.op, call.path, call.name, call.sequence);
     }
-    const std::string path = "HKEY_CURRENT_USER\\Software\\Mixed\\Key";
+    const std::string path = R"(HKEY_CURRENT_USER\Software\Mixed\Key)";
     EXPECT_EQ(seen, (std::vector<Call>{{RegistryOp::CreateKey, path, "", 0},
                                        {RegistryOp::SetValue, path, "bad", 1},
                                        {RegistryOp::SetValue, path, "good", 2},
@@ -819,8 +821,8 @@ TEST_F(MemoryRegistryTest, SetReadOnlyCreatesMissingKeysAndCanBeUndone) {
     std::uint32_t disposition = 0;
     EXPECT_EQ(registry.OpenKeyEx(kUser, "Locked\\Key", kKeyAllAccess, key), kErrorAccessDenied);
     // As on Windows, and unlike Wine, nothing can be created under a read-only key.
-    EXPECT_EQ(registry.CreateKeyEx(kUser, "Locked\\Key\\Sub", "", kRegOptionVolatile,
-                                   kKeyAllAccess, key, disposition),
+    EXPECT_EQ(registry.CreateKeyEx(kUser, "Locked\\Key\\Sub", "", kRegOptionVolatile, kKeyAllAccess,
+                                   key, disposition),
               kErrorAccessDenied);
     EXPECT_EQ(registry.OpenHandleCount(), 0u);
 

@@ -110,6 +110,7 @@ TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
     EXPECT_FALSE(Exists(L"T"));
     EXPECT_TRUE(Exists(L"Keep"));
     std::vector<std::string> lastNames;
+    lastNames.reserve(deleted.size());
     for (const std::string& path : deleted) lastNames.push_back(path.substr(path.rfind('\\') + 1));
     EXPECT_EQ(lastNames, (std::vector<std::string>{"A11", "A1", "A2", "A", "B", "T"}));
 }

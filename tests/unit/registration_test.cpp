@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(world.Start());
     }
     // Leaves exactly the given items checked, with the given data.
-    void Choose(std::vector<std::pair<int, std::int32_t>> items) {
+    void Choose(const std::vector<std::pair<int, std::int32_t>>& items) {
         HeadlessCheckList& list = world.form.List();
         for (int index = 0; index < 5; ++index) list.SetChecked(index, false);
         for (const auto& [index, data] : items) {
@@ -144,7 +144,7 @@ TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
 
 TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
     world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex2\\command");
-    world.registry.SetReadOnly(kHkeyClassesRoot, "*\\shell\\Tolvex2\\command");
+    world.registry.SetReadOnly(kHkeyClassesRoot, R"(*\shell\Tolvex2\command)");
     Choose({{0, 1}});
 
     world.form.Click(ControlId::comInstall0);

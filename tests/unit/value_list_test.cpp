@@ -179,8 +179,7 @@ TEST_F(ValueListTest, ListValuesWithDataPutsTheDefaultLineOnTopWhenNeeded) {
     };
     for (const Case& c : cases) {
         list.items = c.before;
-        EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, c.path, list), c.result)
-            << c.path;
+        EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, c.path, list), c.result) << c.path;
         EXPECT_EQ(list.items, c.after) << c.path;
     }
 }

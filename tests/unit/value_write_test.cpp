@@ -102,12 +102,12 @@ TEST_F(ValueWriteTest, NoDataSetsAnEmptyValueAndKeysAreNotVolatile) {
 }
 
 TEST_F(ValueWriteTest, ReplacesTheValueOfAnExistingKey) {
-    ASSERT_TRUE(WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"old"),
-                           kRegSz));
-    ASSERT_TRUE(WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"new"),
-                           kRegSz));
+    ASSERT_TRUE(
+        WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"old"), kRegSz));
+    ASSERT_TRUE(
+        WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"new"), kRegSz));
 
-    EXPECT_EQ(Stored(L"K"), std::string("new", 4));
+    EXPECT_EQ(Stored(L"K"), std::string("new\0", 4));
 }
 
 TEST_F(ValueWriteTest, ReportsEachFailedStep) {

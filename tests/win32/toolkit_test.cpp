@@ -207,7 +207,7 @@ TEST(Win32FormTest, ButtonsMenuEntriesAndLabelsKeepTheirState) {
 }
 
 // Answers the next input box of this process: types the text, then presses the button.
-std::thread AnswerInputBox(std::wstring text, int button) {
+std::thread AnswerInputBox(const std::wstring& text, int button) {
     return std::thread([text, button] {
         HWND box = WaitFor([]() -> HWND {
             for (HWND window : TopLevelWindows(GetCurrentProcessId(), L"#32770")) {

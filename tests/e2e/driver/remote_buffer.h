@@ -16,8 +16,7 @@ class RemoteBuffer {
 public:
     RemoteBuffer(DWORD processId, std::size_t size)
         : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                               processId)),
-          address_(nullptr) {
+                               processId)) {
         if (process_) {
             address_ = VirtualAllocEx(process_.Get(), nullptr, size, MEM_COMMIT | MEM_RESERVE,
                                       PAGE_READWRITE);
@@ -46,7 +45,7 @@ public:
 
 private:
     ScopedHandle process_;
-    void* address_;
+    void* address_ = nullptr;
 };
 
 }  // namespace tolvex::e2e

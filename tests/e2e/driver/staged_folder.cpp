@@ -26,9 +26,9 @@ std::wstring NewTemporaryFolder(const std::wstring& suffix) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     for (;;) {
-        const std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
-                                  std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                  std::to_wstring(++counter) + suffix;
+        std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
+                            std::to_wstring(GetCurrentProcessId()) + L"-" +
+                            std::to_wstring(++counter) + suffix;
         if (CreateDirectoryW(path.c_str(), nullptr)) return path;
         if (GetLastError() != ERROR_ALREADY_EXISTS) {
             throw std::runtime_error("cannot create a temporary folder");
