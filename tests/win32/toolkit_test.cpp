@@ -253,7 +253,7 @@ TEST(Win32ApplicationTest, FolderAndBaseNameComeFromTheExecutablePath) {
     EXPECT_EQ(FolderOfPath(L"C:\\Install.exe"), L"C:\\");
     EXPECT_EQ(BaseNameOfPath(L"C:\\Tools\\Set.Up.exe"), L"Set.Up");
     Win32Application app;
-    EXPECT_EQ(app.ExeBaseName(), L"e2e_tests");
+    EXPECT_EQ(app.ExeBaseName(), L"win32_tests");
     EXPECT_EQ(app.Title(), L"Install");
     app.SetHelpFile(L"C:\\x\\Tolvex.hlp");
     EXPECT_EQ(app.HelpFile(), L"C:\\x\\Tolvex.hlp");
