@@ -1,6 +1,7 @@
 // Start-up of the set-up dialog: required files, captions, installed state, buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/support/dialog_world.h"
@@ -60,19 +61,30 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
     EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
 }
 
+// What stands at a required file's name.
+enum class Entry { Nothing, File, Folder };
+
 struct MissingFileCase {
     const char* name;
-    bool companion;
-    bool settings;
+    Entry companion;
+    Entry settings;
     std::wstring missing;
 };
+
+void Put(const TempFolder& folder, const std::wstring& name, Entry entry,
+         const std::string& bytes) {
+    if (entry == Entry::File) folder.WriteFile(name, bytes);
+    if (entry == Entry::Folder) folder.MakeFolder(name);
+}
+
+void PrintTo(const MissingFileCase& value, std::ostream* out) { *out << value.name; }
 
 class MissingFileTest : public ::testing::TestWithParam<MissingFileCase> {};
 
 TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
     DialogWorld world;
-    if (GetParam().companion) world.folder.WriteFile(L"Tolvex.Dll", "MZ");
-    if (GetParam().settings) world.folder.WriteFile(L"Install.ini", FiveCaptionsIni());
+    Put(world.folder, L"Tolvex.Dll", GetParam().companion, "MZ");
+    Put(world.folder, L"Install.ini", GetParam().settings, FiveCaptionsIni());
     world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
     const std::uint64_t callsBefore = world.registry.CallCount();
 
@@ -90,12 +102,111 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
     EXPECT_TRUE(world.app.helpFile.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, MissingFileTest,
-                         ::testing::Values(MissingFileCase{"Both", false, false, L"Tolvex.Dll"},
-                                           MissingFileCase{"Companion", false, true, L"Tolvex.Dll"},
-                                           MissingFileCase{"Settings", true, false,
-                                                           L"Install.ini"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Startup, MissingFileTest,
+    ::testing::Values(
+        MissingFileCase{"Both", Entry::Nothing, Entry::Nothing, L"Tolvex.Dll"},
+        MissingFileCase{"Companion", Entry::Nothing, Entry::File, L"Tolvex.Dll"},
+        MissingFileCase{"Settings", Entry::File, Entry::Nothing, L"Install.ini"},
+        // A folder of the name is no file: the command line could not start it.
+        MissingFileCase{"CompanionIsAFolder", Entry::Folder, Entry::File, L"Tolvex.Dll"},
+        MissingFileCase{"SettingsIsAFolder", Entry::File, Entry::Folder, L"Install.ini"}),
+    [](const auto& info) { return info.param.name; });
+
+// U+1F600: two UTF-16 halves on Windows, one element where wchar_t holds code points.
+std::wstring Grinning() {
+    if constexpr (sizeof(wchar_t) == 2) return L"\xD83D\xDE00";
+    return std::wstring(1, static_cast<wchar_t>(0x1F600));
+}
+
+// A folder below the world's whose full path, as the modules name it, has the length:
+// the character repeated, in names of 40 so that any file system takes them.
+std::wstring FolderOfLength(const TempFolder& folder, std::size_t length, wchar_t fill) {
+    std::wstring relative(length - folder.ModulePath().size() - 1, fill);
+    for (std::size_t at = 40; at + 1 < relative.size(); at += 41) relative[at] = L'\\';
+    return relative;
+}
+
+constexpr const wchar_t* kNotInCodePage =
+    L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
+constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
+
+struct FolderCase {
+    const char* name;
+    // The program's folder below the world's, from the world's folder.
+    std::function<std::wstring(const TempFolder&)> relative;
+    std::wstring exeBaseName;
+    // The first line of the error box; none when the dialog comes up.
+    const wchar_t* refusal;
+};
+
+std::function<std::wstring(const TempFolder&)> Named(std::wstring name) {
+    return [name](const TempFolder&) { return name; };
+}
+
+std::function<std::wstring(const TempFolder&)> OfLength(std::size_t length, wchar_t fill) {
+    return [=](const TempFolder& folder) { return FolderOfLength(folder, length, fill); };
+}
+
+void PrintTo(const FolderCase& value, std::ostream* out) { *out << value.name; }
+
+class ProgramFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+// The longest path start-up names is the folder, a backslash and "Install.ini", or the
+// settings file named after the executable: within 259 characters and the NUL.
+TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
+    const FolderCase& c = GetParam();
+    DialogWorld world;
+    // The look-alike that a best-fit conversion would name instead of "café".
+    world.StageProgramIn(L"cafe");
+    const std::wstring folder = world.StageProgramIn(c.relative(world.folder));
+    world.app.exeBaseName = c.exeBaseName;
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    const std::uint64_t callsBefore = world.registry.CallCount();
+
+    const bool shown = world.Start();
+
+    if (c.refusal == nullptr) {
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(world.toolkit.messages.empty()) << world.LastMessage();
+        EXPECT_EQ(world.ListState(), L"1:1 0:3 0:3 0:3 0:3");
+        return;
+    }
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(world.toolkit.messages.size(), 1u);
+    const ShownMessage& box = world.toolkit.messages[0];
+    EXPECT_EQ(box.text, c.refusal + (L"\r\n" + folder));
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.title, L"Install");
+    EXPECT_TRUE(world.form.Closed());
+    EXPECT_EQ(world.form.List().ItemCount(), 0);
+    EXPECT_EQ(world.registry.CallCount(), callsBefore) << "no key may be probed";
+    EXPECT_TRUE(world.app.helpFile.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, ProgramFolderTest,
+    ::testing::Values(
+        FolderCase{"AccentedLetter", Named(L"caf\xE9"), L"Install", kNotInCodePage},
+        FolderCase{"Hangul", Named(L"\xD55C\xAE00"), L"Install", kNotInCodePage},
+        FolderCase{"Emoji", Named(L"a" + Grinning()), L"Install", kNotInCodePage},
+        FolderCase{"WaveDash",
+                   Named(L"1\x301C"
+                         L"2"),
+                   L"Install", kNotInCodePage},
+        FolderCase{"MinusSign",
+                   Named(L"\x2212"
+                         L"1"),
+                   L"Install", kNotInCodePage},
+        FolderCase{"CodePageLookAlikes", Named(L"\xFF5E\xFF0D\x8868"), L"Install", nullptr},
+        FolderCase{"LongestThatFits", OfLength(259 - 12, L'd'), L"Install", nullptr},
+        FolderCase{"OneCharacterTooLong", OfLength(260 - 12, L'd'), L"Install", kTooLong},
+        // Characters count, not bytes: these take two bytes each in the code page.
+        FolderCase{"DoubleByteLongestThatFits", OfLength(259 - 12, L'\x8868'), L"Install", nullptr},
+        // The settings file follows the executable's name: 200 + 1 + 55 + ".ini".
+        FolderCase{"SettingsFileOfALongExecutableName", OfLength(200, L'd'), std::wstring(55, L'x'),
+                   kTooLong}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Startup, CaptionsComeFromTheSettingsFileOfTheExecutable) {
     DialogWorld world;
