@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/dialog_world.h"
+#include "tests/support/nested_names.h"
 
 namespace tolvex::testing {
 namespace {
@@ -119,14 +120,6 @@ std::wstring Grinning() {
     return std::wstring(1, static_cast<wchar_t>(0x1F600));
 }
 
-// A folder below the world's whose full path, as the modules name it, has the length:
-// the character repeated, in names of 40 so that any file system takes them.
-std::wstring FolderOfLength(const TempFolder& folder, std::size_t length, wchar_t fill) {
-    std::wstring relative(length - folder.ModulePath().size() - 1, fill);
-    for (std::size_t at = 40; at + 1 < relative.size(); at += 41) relative[at] = L'\\';
-    return relative;
-}
-
 constexpr const wchar_t* kNotInCodePage =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
@@ -144,8 +137,11 @@ std::function<std::wstring(const TempFolder&)> Named(std::wstring name) {
     return [name](const TempFolder&) { return name; };
 }
 
+// A folder below the world's whose whole path, as the modules name it, has the length.
 std::function<std::wstring(const TempFolder&)> OfLength(std::size_t length, wchar_t fill) {
-    return [=](const TempFolder& folder) { return FolderOfLength(folder, length, fill); };
+    return [=](const TempFolder& folder) {
+        return NestedNames(length - folder.ModulePath().size() - 1, fill);
+    };
 }
 
 void PrintTo(const FolderCase& value, std::ostream* out) { *out << value.name; }
