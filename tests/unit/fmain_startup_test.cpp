@@ -1,7 +1,6 @@
 // Start-up of the set-up dialog: required files, captions, installed state, buttons.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "tests/support/dialog_world.h"
@@ -126,22 +125,27 @@ constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎま
 
 struct FolderCase {
     const char* name;
-    // The program's folder below the world's, from the world's folder.
-    std::function<std::wstring(const TempFolder&)> relative;
+    // The program's folder below the world's: the name, or with a path length, the
+    // character repeated to make the whole path that long.
+    std::wstring folder;
+    std::size_t pathLength;
     std::wstring exeBaseName;
     // The first line of the error box; none when the dialog comes up.
     const wchar_t* refusal;
 };
 
-std::function<std::wstring(const TempFolder&)> Named(std::wstring name) {
-    return [name](const TempFolder&) { return name; };
+FolderCase Named(const char* name, const std::wstring& folder, const wchar_t* refusal) {
+    return {name, folder, 0, L"Install", refusal};
 }
 
-// A folder below the world's whose whole path, as the modules name it, has the length.
-std::function<std::wstring(const TempFolder&)> OfLength(std::size_t length, wchar_t fill) {
-    return [=](const TempFolder& folder) {
-        return NestedNames(length - folder.ModulePath().size() - 1, fill);
-    };
+FolderCase OfLength(const char* name, std::size_t pathLength, wchar_t fill,
+                    const std::wstring& exeBaseName, const wchar_t* refusal) {
+    return {name, std::wstring(1, fill), pathLength, exeBaseName, refusal};
+}
+
+std::wstring RelativeFolder(const FolderCase& c, const TempFolder& base) {
+    if (c.pathLength == 0) return c.folder;
+    return NestedNames(c.pathLength - base.ModulePath().size() - 1, c.folder[0]);
 }
 
 void PrintTo(const FolderCase& value, std::ostream* out) { *out << value.name; }
@@ -155,7 +159,7 @@ TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
     DialogWorld world;
     // The look-alike that a best-fit conversion would name instead of "café".
     world.StageProgramIn(L"cafe");
-    const std::wstring folder = world.StageProgramIn(c.relative(world.folder));
+    const std::wstring folder = world.StageProgramIn(RelativeFolder(c, world.folder));
     world.app.exeBaseName = c.exeBaseName;
     world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
     const std::uint64_t callsBefore = world.registry.CallCount();
@@ -183,25 +187,18 @@ TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, ProgramFolderTest,
     ::testing::Values(
-        FolderCase{"AccentedLetter", Named(L"caf\xE9"), L"Install", kNotInCodePage},
-        FolderCase{"Hangul", Named(L"\xD55C\xAE00"), L"Install", kNotInCodePage},
-        FolderCase{"Emoji", Named(L"a" + Grinning()), L"Install", kNotInCodePage},
-        FolderCase{"WaveDash",
-                   Named(L"1\x301C"
-                         L"2"),
-                   L"Install", kNotInCodePage},
-        FolderCase{"MinusSign",
-                   Named(L"\x2212"
-                         L"1"),
-                   L"Install", kNotInCodePage},
-        FolderCase{"CodePageLookAlikes", Named(L"\xFF5E\xFF0D\x8868"), L"Install", nullptr},
-        FolderCase{"LongestThatFits", OfLength(259 - 12, L'd'), L"Install", nullptr},
-        FolderCase{"OneCharacterTooLong", OfLength(260 - 12, L'd'), L"Install", kTooLong},
+        Named("AccentedLetter", L"caf\xE9", kNotInCodePage),
+        Named("Hangul", L"\xD55C\xAE00", kNotInCodePage),
+        Named("Emoji", L"a" + Grinning(), kNotInCodePage),
+        Named("WaveDash", L"1\x301C", kNotInCodePage),
+        Named("MinusSign", L"\x2212", kNotInCodePage),
+        Named("CodePageLookAlikes", L"\xFF5E\xFF0D\x8868", nullptr),
+        OfLength("LongestThatFits", 259 - 12, L'd', L"Install", nullptr),
+        OfLength("OneCharacterTooLong", 260 - 12, L'd', L"Install", kTooLong),
         // Characters count, not bytes: these take two bytes each in the code page.
-        FolderCase{"DoubleByteLongestThatFits", OfLength(259 - 12, L'\x8868'), L"Install", nullptr},
+        OfLength("DoubleByteLongestThatFits", 259 - 12, L'\x8868', L"Install", nullptr),
         // The settings file follows the executable's name: 200 + 1 + 55 + ".ini".
-        FolderCase{"SettingsFileOfALongExecutableName", OfLength(200, L'd'), std::wstring(55, L'x'),
-                   kTooLong}),
+        OfLength("SettingsFileOfALongExecutableName", 200, L'd', std::wstring(55, L'x'), kTooLong)),
     [](const auto& info) { return info.param.name; });
 
 TEST(Startup, CaptionsComeFromTheSettingsFileOfTheExecutable) {
