@@ -61,6 +61,21 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
     EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
 }
 
+// One stop box with the text, and the dialog closed before its list was filled, its
+// help file set or any key probed.
+void ExpectStoppedWith(const DialogWorld& world, const std::wstring& text,
+                       std::uint64_t callsBefore) {
+    ASSERT_EQ(world.toolkit.messages.size(), 1u);
+    const ShownMessage& box = world.toolkit.messages[0];
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.title, L"Install");
+    EXPECT_TRUE(world.form.Closed());
+    EXPECT_EQ(world.form.List().ItemCount(), 0);
+    EXPECT_EQ(world.registry.CallCount(), callsBefore) << "no key may be probed";
+    EXPECT_TRUE(world.app.helpFile.empty());
+}
+
 // What stands at a required file's name.
 enum class Entry { Nothing, File, Folder };
 
@@ -90,16 +105,9 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
 
     EXPECT_FALSE(world.Start());
 
-    ASSERT_EQ(world.toolkit.messages.size(), 1u);
-    const ShownMessage& box = world.toolkit.messages[0];
-    EXPECT_EQ(box.text,
-              L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing);
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.title, L"Install");
-    EXPECT_TRUE(world.form.Closed());
-    EXPECT_EQ(world.form.List().ItemCount(), 0);
-    EXPECT_EQ(world.registry.CallCount(), callsBefore) << "no key may be probed";
-    EXPECT_TRUE(world.app.helpFile.empty());
+    ExpectStoppedWith(
+        world, L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing,
+        callsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,15 +181,7 @@ TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
         return;
     }
     EXPECT_FALSE(shown);
-    ASSERT_EQ(world.toolkit.messages.size(), 1u);
-    const ShownMessage& box = world.toolkit.messages[0];
-    EXPECT_EQ(box.text, c.refusal + (L"\r\n" + folder));
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.title, L"Install");
-    EXPECT_TRUE(world.form.Closed());
-    EXPECT_EQ(world.form.List().ItemCount(), 0);
-    EXPECT_EQ(world.registry.CallCount(), callsBefore) << "no key may be probed";
-    EXPECT_TRUE(world.app.helpFile.empty());
+    ExpectStoppedWith(world, c.refusal + (L"\r\n" + folder), callsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
