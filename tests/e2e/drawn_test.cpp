@@ -7,6 +7,7 @@
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/screen_image.h"
 #include "tests/e2e/driver/user_setting.h"
+#include "tests/e2e/driver/x_display.h"
 
 #include <windows.h>
 
@@ -118,6 +119,7 @@ protected:
 TEST_P(DrawnTest, EveryStateShowsItsHintAndTheWholeDetailsButton) {
     dialog_ = StartDialog();
     const DialogDriver& dialog = *dialog_;
+    ASSERT_TRUE(PointInto(dialog.Window()));
     RECT client{};
     GetClientRect(dialog.Window(), &client);
     ASSERT_EQ(client.right, MulDiv(4080, static_cast<int>(GetParam()), 1440)) << "not at the dpi";

@@ -11,6 +11,12 @@ std::string Point(POINT screen) {
     return std::to_string(screen.x) + " " + std::to_string(screen.y);
 }
 
+std::string BlankSpot(HWND window) {
+    POINT blank{4, 4};
+    ClientToScreen(window, &blank);
+    return Point(blank);
+}
+
 }  // namespace
 
 bool RunOnDisplay(const std::string& command) {
@@ -37,11 +43,13 @@ bool RunOnDisplay(const std::string& command) {
     return done;
 }
 
+bool PointInto(HWND window) {
+    return RunOnDisplay("xdotool mousemove " + BlankSpot(window) + " sleep 0.1");
+}
+
 bool PressKeys(HWND window, const std::string& keys) {
-    POINT blank{4, 4};
-    ClientToScreen(window, &blank);
-    return RunOnDisplay("xdotool mousemove " + Point(blank) + " sleep 0.1 key --delay 60 " + keys +
-                        " sleep 0.1");
+    return RunOnDisplay("xdotool mousemove " + BlankSpot(window) + " sleep 0.1 key --delay 60 " +
+                        keys + " sleep 0.1");
 }
 
 bool ClickAt(POINT screen) {
