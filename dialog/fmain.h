@@ -13,7 +13,7 @@
 
 namespace tolvex {
 
-inline constexpr std::size_t kCommandKeyCount = 2 * kCommandCount;
+inline constexpr std::size_t kCommandKeyCount = std::size_t{2} * kCommandCount;
 // Which of the ten command keys are there, files 1 to 5 then folders 1 to 5.
 using CommandKeySet = std::array<bool, kCommandKeyCount>;
 
