@@ -32,7 +32,11 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         // Screen pixels as they are, not scaled for a program that knows no dpi.
-        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        awareness_ = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    }
+    void TearDown() override {
+        SetThreadDpiAwarenessContext(awareness_);
+        DialogTest::TearDown();
     }
 
     RECT Rect(ControlId control) const { return ScreenRect(dialog_->Control(control)); }
@@ -111,8 +115,42 @@ protected:
         }
     }
 
+    // Front to back: the details button, the hint, its frame at the very back; each
+    // control clips its siblings, so none paints over one in front of it.
+    void ExpectFrameHintAndButtonInOrder() const {
+        std::vector<HWND> order;
+        for (HWND child = GetWindow(dialog_->Window(), GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            order.push_back(child);
+        }
+        const auto place = [&](ControlId id) {
+            return std::find(order.begin(), order.end(), dialog_->Control(id)) - order.begin();
+        };
+        EXPECT_LT(place(comOP), place(lblHint));
+        EXPECT_LT(place(lblHint), place(Frame1));
+        EXPECT_EQ(place(Frame1), static_cast<long long>(order.size()) - 1);
+        for (ControlId id : kShownControls) {
+            EXPECT_TRUE(GetWindowLongPtrW(dialog_->Control(id), GWL_STYLE) & WS_CLIPSIBLINGS)
+                << static_cast<int>(id);
+        }
+    }
+
+    // The details button is drawn whole: its edge shows on all four sides.
+    void ExpectDetailsButtonWhole(const ScreenImage& shown) const {
+        const RECT button = Rect(comOP);
+        const int middleX = (button.left + button.right) / 2;
+        const int middleY = (button.top + button.bottom) / 2;
+        for (const POINT& edge : {POINT{button.left, middleY}, POINT{button.right - 1, middleY},
+                                  POINT{middleX, button.top}, POINT{middleX, button.bottom - 1}}) {
+            const RECT pixel{edge.x, edge.y, edge.x + 1, edge.y + 1};
+            EXPECT_FALSE(Empty(shown.InkBounds(pixel, GetSysColor(COLOR_BTNFACE))))
+                << "no edge at " << edge.x << "," << edge.y;
+        }
+    }
+
     ScopedOwnTitleBars titleBars_;
     ScopedDpi dpi_;
+    DPI_AWARENESS_CONTEXT awareness_ = nullptr;
     std::optional<DialogDriver> dialog_;
 };
 
@@ -124,37 +162,14 @@ TEST_P(DrawnTest, EveryStateShowsItsHintAndTheWholeDetailsButton) {
     GetClientRect(dialog.Window(), &client);
     ASSERT_EQ(client.right, MulDiv(4080, static_cast<int>(GetParam()), 1440)) << "not at the dpi";
 
-    // Front to back: the details button, the hint in front of its frame.
-    std::vector<HWND> order;
-    for (HWND child = GetWindow(dialog.Window(), GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        order.push_back(child);
-    }
-    const auto place = [&](ControlId id) {
-        return std::find(order.begin(), order.end(), dialog.Control(id)) - order.begin();
-    };
-    EXPECT_LT(place(comOP), place(lblHint));
-    EXPECT_LT(place(lblHint), place(Frame1));
-    EXPECT_EQ(place(Frame1), static_cast<long long>(order.size()) - 1);
-    for (ControlId id : kShownControls) {
-        EXPECT_TRUE(GetWindowLongPtrW(dialog.Control(id), GWL_STYLE) & WS_CLIPSIBLINGS)
-            << static_cast<int>(id);
-    }
+    ExpectFrameHintAndButtonInOrder();
 
     const ScreenImage start = Take("start");
     ExpectNoCaptionCovered(start, false);
+    ExpectDetailsButtonWhole(start);
     const RECT hint = Rect(lblHint);
     const RECT details = Rect(comOP);
     const RECT freeHint{hint.left, hint.top, details.left, hint.bottom};
-    // The button is drawn whole: its edge shows on all four sides.
-    for (const POINT& edge : {POINT{details.left, (details.top + details.bottom) / 2},
-                              POINT{details.right - 1, (details.top + details.bottom) / 2},
-                              POINT{(details.left + details.right) / 2, details.top},
-                              POINT{(details.left + details.right) / 2, details.bottom - 1}}) {
-        const RECT line{edge.x, edge.y, edge.x + 1, edge.y + 1};
-        EXPECT_FALSE(Empty(start.InkBounds(line, GetSysColor(COLOR_BTNFACE))))
-            << "edge at " << edge.x << "," << edge.y;
-    }
 
     for (int item = 0; item < 5; ++item) {
         SCOPED_TRACE(item);
