@@ -62,6 +62,8 @@ refresh_pictures() {
     local tests=$root/build/windows/tests/e2e
     rm -rf "$tests/screens"
     (cd "$tests" && wine ./e2e_tests.exe --gtest_brief=1 --gtest_filter='Dpi/DrawnTest.*')
+    # Wine ends by itself and keeps the registry as the tests left it.
+    wineserver -w
     mkdir -p "$references"
     rm -f "$references"/*.png
     local picture
