@@ -49,6 +49,8 @@ inline bool KernelHandleValid(HANDLE handle) {
 inline void CloseKernelHandle(HANDLE handle) { CloseHandle(handle); }
 inline void CloseFindHandle(HANDLE search) { FindClose(search); }
 inline void DeleteFontHandle(HFONT font) { DeleteObject(font); }
+inline void DeleteBitmapHandle(HBITMAP bitmap) { DeleteObject(bitmap); }
+inline void DeleteDcHandle(HDC dc) { DeleteDC(dc); }
 inline void DestroyMenuHandle(HMENU menu) { DestroyMenu(menu); }
 inline void DestroyWindowHandle(HWND window) { DestroyWindow(window); }
 
@@ -57,6 +59,9 @@ using ScopedHandle = ScopedResource<HANDLE, CloseKernelHandle, KernelHandleValid
 // A search of FindFirstFileW.
 using ScopedFind = ScopedResource<HANDLE, CloseFindHandle, KernelHandleValid>;
 using ScopedFont = ScopedResource<HFONT, DeleteFontHandle>;
+using ScopedBitmap = ScopedResource<HBITMAP, DeleteBitmapHandle>;
+// A device context of CreateCompatibleDC.
+using ScopedMemoryDc = ScopedResource<HDC, DeleteDcHandle>;
 using ScopedMenu = ScopedResource<HMENU, DestroyMenuHandle>;
 using ScopedWindow = ScopedResource<HWND, DestroyWindowHandle>;
 
