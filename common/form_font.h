@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 #include "platform/toolkit.h"
 
 namespace tolvex {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialog/target_flags.h"
-#include "platform/form.h"
+#include "dialog/form.h"
 #include "platform/services.h"
 
 namespace tolvex {

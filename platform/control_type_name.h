@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 namespace tolvex {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 namespace tolvex {
 

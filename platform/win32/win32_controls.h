@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 #include <windows.h>
 

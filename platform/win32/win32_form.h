@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/form.h"
+#include "dialog/form.h"
 #include "platform/win32/scoped_win32.h"
 #include "platform/win32/win32_check_list.h"
 #include "platform/win32/win32_font.h"

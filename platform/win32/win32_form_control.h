@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/control_type_name.h"
-#include "platform/form.h"
+#include "dialog/form.h"
 #include "platform/win32/win32_font.h"
 #include "platform/win32/win32_form.h"
 

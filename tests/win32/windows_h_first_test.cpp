@@ -19,7 +19,7 @@
 #include "platform/application.h"
 #include "platform/control_type_name.h"
 #include "platform/file_system.h"
-#include "platform/form.h"
+#include "dialog/form.h"
 #include "platform/list_box.h"
 #include "platform/number_parser.h"
 #include "platform/profile.h"
