@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dialog/target_flags.h"
 #include "dialog/form.h"
+#include "dialog/target_flags.h"
 #include "platform/services.h"
 
 namespace tolvex {

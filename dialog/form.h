@@ -1,12 +1,12 @@
-// The dialog window as the dialog logic sees it: a layout that describes its controls,
-// the events the window raises, and the operations on its controls. Positions and sizes
-// are in twips (1/1440 inch).
+// The set-up dialog's window as the dialog logic drives it: its controls by name, the
+// layout that describes them, the events the window raises, and the operations on its
+// controls. Positions and sizes are in twips (1/1440 inch).
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/check_list.h"
+#include "platform/form_controls.h"
 
 namespace tolvex {
 
@@ -27,15 +27,6 @@ enum class ControlId {
     m_Fol,
 };
 
-enum class ControlKind { Window, Label, Button, CheckList, Frame, Menu, MenuEntry };
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct ControlLayout {
     ControlId id;
     ControlKind kind;
@@ -44,33 +35,6 @@ struct ControlLayout {
     int tabOrder;      // -1 when the control takes no focus
     int helpTopic;     // 0 when the control has none
     ControlId parent;  // Fmain, Frame1 for lblHint, m for the menu entries
-};
-
-// The font of a control. Every property can fail to be read (no value) or to be set
-// (false); callers go on with the next one.
-class ControlFont {
-public:
-    virtual ~ControlFont() = default;
-
-    virtual std::optional<std::wstring> Name() const = 0;
-    virtual bool SetName(const std::wstring& faceName) = 0;
-    virtual std::optional<int> Charset() const = 0;
-    virtual bool SetCharset(int charset) = 0;
-    // The size in points.
-    virtual std::optional<double> Size() const = 0;
-    virtual bool SetSize(double points) = 0;
-};
-
-// One member of the dialog's collection of controls.
-class FormControl {
-public:
-    virtual ~FormControl() = default;
-
-    // The name of the control's kind: "CommandButton", "ListBox", "Label", "Frame",
-    // "Menu" (the menu and its entries).
-    virtual std::wstring TypeName() const = 0;
-    // Null when the control has no font.
-    virtual ControlFont* Font() = 0;
 };
 
 // Raised by the window; the dialog logic implements them.
@@ -87,26 +51,9 @@ public:
     virtual void OnListChanged() = 0;
 };
 
-// The check-box list.
-class CheckList {
+class Form : public ControlCollection {
 public:
-    virtual ~CheckList() = default;
-
-    virtual void Clear() = 0;
-    virtual void AddItem(const std::wstring& text, int index) = 0;
-    virtual int ItemCount() const = 0;
-    virtual std::wstring ItemText(int index) const = 0;
-    virtual bool Checked(int index) const = 0;
-    virtual void SetChecked(int index, bool checked) = 0;
-    virtual std::int32_t ItemData(int index) const = 0;
-    virtual void SetItemData(int index, std::int32_t data) = 0;
-    // The current item, -1 when there is none.
-    virtual int CurrentIndex() const = 0;
-};
-
-class Form {
-public:
-    virtual ~Form() = default;
+    ~Form() override = default;
 
     virtual CheckList& Installs() = 0;
     virtual void SetEnabled(ControlId control, bool enabled) = 0;
@@ -122,9 +69,6 @@ public:
     virtual void PopupMenu(ControlId menu, int leftTwips, int topTwips) = 0;
     // Closes the window; with it the program ends.
     virtual void Close() = 0;
-    // The dialog's controls in the order of its collection; the window itself is not
-    // among them.
-    virtual std::vector<FormControl*> Controls() = 0;
 };
 
 }  // namespace tolvex

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialog/form.h"
+#include "platform/form_controls.h"
 
 namespace tolvex {
 

@@ -1,5 +1,5 @@
 // The application-wide parts of the dialog toolkit: message boxes and message
-// processing. The dialog window itself is in platform/form.h.
+// processing. A dialog window's controls are in platform/form_controls.h.
 #pragma once
 
 #include <optional>

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/form.h"
+#include "platform/form_controls.h"
 #include "platform/win32/scoped_win32.h"
 
 #include <windows.h>

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/win32/win32_controls_ids.h"
+#include "app/win32/win32_form.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/win32_application.h"
-#include "platform/win32/win32_controls_ids.h"
-#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
 #include "tests/e2e/driver/wait.h"
 #include "tests/e2e/driver/windows_of_process.h"

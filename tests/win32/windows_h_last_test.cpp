@@ -1,5 +1,6 @@
 // The program's own headers before <windows.h>, and the one place where a root key turns
 // into the handle that Windows expects.
+#include "app/headless/headless_form.h"
 #include "common/app_text.h"
 #include "common/ask_text.h"
 #include "common/file_attr.h"
@@ -9,14 +10,17 @@
 #include "common/text_replace.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
+#include "dialog/form.h"
 #include "dialog/hint_text.h"
 #include "dialog/target_flags.h"
 #include "platform/ansi_codec.h"
 #include "platform/application.h"
+#include "platform/check_list.h"
 #include "platform/control_type_name.h"
 #include "platform/file_system.h"
-#include "dialog/form.h"
+#include "platform/form_controls.h"
 #include "platform/list_box.h"
+#include "platform/nul_text.h"
 #include "platform/number_parser.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -36,6 +40,7 @@
 #include "registry/value_read.h"
 #include "registry/value_write.h"
 #include "settings/add_backslash.h"
+#include "settings/ansi_paths.h"
 #include "settings/fcheck.h"
 #include "settings/mod_ini.h"
 

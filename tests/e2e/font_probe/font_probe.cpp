@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/win32/win32_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>

@@ -1,10 +1,10 @@
 // Install.exe: builds the platform services, the dialog window and its logic, and runs
 // the window until it closes.
+#include "app/win32/win32_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/system_function.h"
-#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/control_type_name.h"
+#include "app/win32/win32_form.h"
 #include "dialog/form.h"
+#include "platform/control_type_name.h"
 #include "platform/win32/win32_font.h"
-#include "platform/win32/win32_form.h"
 
 #include <windows.h>
 

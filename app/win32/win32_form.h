@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/application.h"
 #include "dialog/form.h"
+#include "platform/application.h"
 #include "platform/win32/scoped_win32.h"
 #include "platform/win32/win32_check_list.h"
 #include "platform/win32/win32_font.h"
