@@ -37,7 +37,11 @@ std::wstring NewTemporaryFolder(const std::wstring& suffix) {
     }
 }
 
-void RemoveTree(const std::wstring& folder) {
+void RemoveTree(const std::wstring& folder);
+
+// Removes the folder's files and folders, and the search of them with them, so that the
+// folder itself can go.
+void RemoveContents(const std::wstring& folder) {
     WIN32_FIND_DATAW entry;
     const ScopedFind search(FindFirstFileW((folder + L"\\*").c_str(), &entry));
     if (search) {
@@ -53,6 +57,10 @@ void RemoveTree(const std::wstring& folder) {
             }
         } while (FindNextFileW(search.Get(), &entry));
     }
+}
+
+void RemoveTree(const std::wstring& folder) {
+    RemoveContents(folder);
     RemoveDirectoryW(folder.c_str());
 }
 
