@@ -7,6 +7,18 @@
 
 #include <commctrl.h>
 
+// Built a second time with marks between its phases, for the start-up phase report.
+#ifdef TOLVEX_PHASE_MARKS
+#include "benchmarks/support/phase_marks.h"
+#define PHASE_MARK(name) tolvex::bench::Mark(name)
+#define PHASE_WATCH(title) tolvex::bench::WatchForIdle(title)
+#define PHASE_PRINT() tolvex::bench::PrintMarks()
+#else
+#define PHASE_MARK(name)
+#define PHASE_WATCH(title)
+#define PHASE_PRINT()
+#endif
+
 namespace {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -20,8 +32,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    PHASE_MARK("main");
+    PHASE_WATCH(L"Tolvex [ Install ]");
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
+    PHASE_MARK("common controls");
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -58,6 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PHASE_MARK("window made");
 
     // The message font of the screen with the dialog's face, character set and size.
     NONCLIENTMETRICSW metrics{};
@@ -121,6 +137,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     SetWindowPos(heading, nullptr, 0, 0, extent.right, extent.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    PHASE_MARK("controls made");
+
     ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     RECT listClient{};
     GetClientRect(list, &listClient);
@@ -141,6 +159,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         ListView_SetCheckState(list, i, TRUE);
     }
     EnableWindow(uninstall, FALSE);
+    PHASE_MARK("items added");
 
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
@@ -153,5 +172,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     DeleteObject(font);
     DestroyWindow(owner);
+    PHASE_PRINT();
     return 0;
 }
