@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "install_version.h"
 #include "platform/win32/win32_application.h"
 #include "tests/e2e/driver/staged_folder.h"
 
@@ -36,13 +37,57 @@ private:
     HMODULE module_;
 };
 
-TEST(InstallResourcesTest, VersionIsOneZeroZero) {
+// The version block as the file properties read it: the four numbers and one text.
+struct FileVersion {
+    DWORD fileMS = 0, fileLS = 0, productMS = 0, productLS = 0;
+    std::wstring productText;
+    std::wstring fileText;
+};
+
+FileVersion ReadFileVersion(const std::wstring& path) {
+    std::string block(GetFileVersionInfoSizeW(path.c_str(), nullptr), '\0');
+    FileVersion version;
+    if (block.empty() ||
+        !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data())) {
+        return version;
+    }
+    void* data = nullptr;
+    UINT size = 0;
+    if (VerQueryValueW(block.data(), L"\\", &data, &size) && size >= sizeof(VS_FIXEDFILEINFO)) {
+        const auto* info = static_cast<const VS_FIXEDFILEINFO*>(data);
+        version.fileMS = info->dwFileVersionMS;
+        version.fileLS = info->dwFileVersionLS;
+        version.productMS = info->dwProductVersionMS;
+        version.productLS = info->dwProductVersionLS;
+    }
+    const auto text = [&](const wchar_t* name) {
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+        return VerQueryValueW(block.data(), query.c_str(), &data, &size) && size > 0
+                   ? std::wstring(static_cast<const wchar_t*>(data))
+                   : std::wstring();
+    };
+    version.fileText = text(L"FileVersion");
+    version.productText = text(L"ProductVersion");
+    return version;
+}
+
+TEST(InstallResourcesTest, VersionIsTheProjectsVersion) {
+    const FileVersion version = ReadFileVersion(StageDirectory() + L"\\Install.exe");
+    const DWORD high = MAKELONG(TOLVEX_VERSION_MINOR, TOLVEX_VERSION_MAJOR);
+    const DWORD low = MAKELONG(0, TOLVEX_VERSION_PATCH);
+    EXPECT_EQ(version.fileMS, high);
+    EXPECT_EQ(version.fileLS, low);
+    EXPECT_EQ(version.productMS, high);
+    EXPECT_EQ(version.productLS, low);
+    const std::wstring text = L"" TOLVEX_VERSION_TEXT;
+    EXPECT_EQ(version.fileText, text);
+    EXPECT_EQ(version.productText, text);
+
     const ExecutableResources exe;
     ASSERT_NE(exe.Module(), nullptr);
-    const AppVersion version = ModuleVersion(exe.Module());
-    EXPECT_EQ(version.major, 1);
-    EXPECT_EQ(version.minor, 0);
-    EXPECT_EQ(version.revision, 0);
+    const AppVersion app = ModuleVersion(exe.Module());
+    EXPECT_EQ(app.major, TOLVEX_VERSION_MAJOR);
+    EXPECT_EQ(app.minor, TOLVEX_VERSION_MINOR);
     const std::string info = exe.Bytes(MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
     const auto contains = [&](const std::wstring& text) {
         const std::string bytes(reinterpret_cast<const char*>(text.c_str()),
@@ -51,6 +96,8 @@ TEST(InstallResourcesTest, VersionIsOneZeroZero) {
     };
     EXPECT_TRUE(contains(L"Tolvex"));
     EXPECT_TRUE(contains(L"Install.exe"));
+    const std::string manifest = exe.Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
+    EXPECT_NE(manifest.find("version=\"" TOLVEX_VERSION_TEXT ".0\""), std::string::npos);
 }
 
 TEST(InstallResourcesTest, IconHasA32AndA16ImageOf16Colours) {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "tests/e2e/driver/run_program.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
 namespace {
-
-constexpr DWORD kExportTimeoutMs = 120000;
 
 std::wstring TemporaryFile() {
     wchar_t folder[MAX_PATH];
@@ -17,22 +17,6 @@ std::wstring TemporaryFile() {
         throw std::runtime_error("cannot create a temporary file for the export");
     }
     return file;
-}
-
-void RunAndWait(std::wstring commandLine) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        throw std::runtime_error("cannot start regedit");
-    }
-    const DWORD waited = WaitForSingleObject(started.hProcess, kExportTimeoutMs);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(started.hProcess, &exitCode);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    if (waited != WAIT_OBJECT_0 || exitCode != 0) throw std::runtime_error("regedit /E failed");
 }
 
 // The file's UTF-16LE text without its byte-order mark; the file is deleted.
@@ -87,7 +71,9 @@ RegistryExport ExportWholeRegistry() {
     wchar_t windows[MAX_PATH];
     GetWindowsDirectoryW(windows, MAX_PATH);
     const std::wstring file = TemporaryFile();
-    RunAndWait(L"\"" + std::wstring(windows) + L"\\regedit.exe\" /E \"" + file + L"\"");
+    if (RunAndWait(L"\"" + std::wstring(windows) + L"\\regedit.exe\" /E \"" + file + L"\"") != 0) {
+        throw std::runtime_error("regedit /E failed");
+    }
     return ParseRegistryExport(ReadAndDelete(file));
 }
 

@@ -1,0 +1,47 @@
+// The frame of the package tests: the folder that the release package was unpacked
+// into, the repository's README, and the program started from that folder with no
+// command keys in the registry before and after.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/dialog_fixture.h"
+
+namespace tolvex::e2e {
+
+// The unpacked package's folder as a full path, without a trailing backslash.
+std::wstring UnpackedFolder();
+// A file beside the unpacked folder, outside the package.
+std::wstring BesideUnpackedFolder(const std::wstring& name);
+std::wstring ReadmePath();
+
+// The bytes of a file; empty when it cannot be read.
+std::string ReadBytes(const std::wstring& path);
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+// The names of the files in the folder, in name order.
+std::vector<std::wstring> FileNames(const std::wstring& folder);
+// UTF-8 text as Unicode; empty when the bytes are not valid UTF-8.
+std::wstring FromUtf8(const std::string& bytes);
+
+class PackageTest : public ::testing::Test {
+protected:
+    void SetUp() override { RemoveAllCommandKeys(); }
+    void TearDown() override {
+        process_.reset();
+        RemoveAllCommandKeys();
+    }
+
+    // Starts the unpacked Install.exe and waits for its dialog; fails if none comes up.
+    DialogDriver StartDialog();
+
+    std::unique_ptr<InstallProcess> process_;
+};
+
+// True when neither key of any of the five commands exists.
+bool NoCommandKeyLeft();
+
+}  // namespace tolvex::e2e

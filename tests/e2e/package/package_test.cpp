@@ -1,0 +1,87 @@
+// The release package as a user unpacks it: what it holds, and installing and
+// uninstalling from the folder it was unpacked into, beside a stand-in Tolvex.Dll.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "install_version.h"
+#include "tests/e2e/package/package_fixture.h"
+
+#include <windows.h>
+
+namespace tolvex::e2e {
+namespace {
+
+using enum ControlId;
+
+std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
+    const std::wstring folder = UnpackedFolder();
+    // Tolvex.Dll is the stand-in that the test put beside the package's three files.
+    EXPECT_EQ(FileNames(folder), (std::vector<std::wstring>{L"Install.exe", L"Install.ini",
+                                                            L"ReadMe.txt", L"Tolvex.Dll"}));
+    EXPECT_NE(folder.find(L' '), std::wstring::npos);
+    EXPECT_NE(folder.find(L"右クリック"), std::wstring::npos);
+
+    const std::string program = ReadBytes(folder + L"\\Install.exe");
+    EXPECT_FALSE(program.empty());
+    EXPECT_TRUE(program == ReadBytes(StageDirectory() + L"\\Install.exe"))
+        << "not the program that the build made";
+
+    std::wstring settings;
+    for (int command = 1; command <= 5; ++command) {
+        settings += L"[Menu" + std::to_wstring(command) + L"]\r\nTitle=" +
+                    kStagedCaptions[command - 1] + L"\r\n";
+    }
+    EXPECT_EQ(ReadBytes(folder + L"\\Install.ini"), ToCodePage932(settings));
+
+    const std::string readme = ReadBytes(folder + L"\\ReadMe.txt");
+    ASSERT_EQ(readme.substr(0, 3), "\xEF\xBB\xBF");
+    const std::wstring text = FromUtf8(readme.substr(3));
+    ASSERT_FALSE(text.empty()) << "ReadMe.txt is not UTF-8";
+    EXPECT_NE(text.find(L"バージョン " TOLVEX_VERSION_TEXT), std::wstring::npos);
+    EXPECT_NE(text.find(L"Tolvex.Dll"), std::wstring::npos);
+    EXPECT_NE(text.find(L"「ｲﾝｽﾄｰﾙ」"), std::wstring::npos);
+    EXPECT_NE(text.find(L"「ｱﾝｲﾝｽﾄｰﾙ」"), std::wstring::npos);
+    EXPECT_EQ(Occurrences(text, L"\n"), Occurrences(text, L"\r\n")) << "lines end in CR LF";
+}
+
+TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {
+    const DialogDriver dialog = StartDialog();
+    ASSERT_EQ(dialog.ItemCount(), 5);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(dialog.ItemText(index), kStagedCaptions[index]) << index;
+        EXPECT_TRUE(dialog.Checked(index)) << index;
+    }
+    ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+    for (int command = 1; command <= 5; ++command) {
+        for (const Target target : {Target::Files, Target::Folders}) {
+            const std::wstring key = CommandKey(target, command);
+            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << command;
+            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(UnpackedFolder(), command))
+                << command;
+        }
+    }
+    // The keys are kept across a restart: only a key that is kept itself may get a kept
+    // subkey.
+    HKEY probe = nullptr;
+    EXPECT_EQ(
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, (CommandKey(Target::Files, 1) + L"\\kept").c_str(), 0,
+                        nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &probe, nullptr),
+        ERROR_SUCCESS);
+    if (probe != nullptr) RegCloseKey(probe);
+
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    EXPECT_TRUE(NoCommandKeyLeft());
+}
+
+}  // namespace
+}  // namespace tolvex::e2e
