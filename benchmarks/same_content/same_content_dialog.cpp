@@ -31,6 +31,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+// One function on purpose: the reference is what a bare program of this window is.
+// NOLINTNEXTLINE(readability-function-size)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     PHASE_MARK("main");
     PHASE_WATCH(L"Tolvex [ Install ]");
