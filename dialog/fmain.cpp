@@ -7,6 +7,7 @@
 #include "dialog/target_flags.h"
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
+#include "settings/ansi_paths.h"
 #include "settings/fcheck.h"
 #include "settings/mod_ini.h"
 
@@ -17,19 +18,28 @@ const std::array<const wchar_t*, 3> kFontCandidates = {L"MS UI Gothic", L"ＭＳ
                                                        L"ＭＳ ゴシック"};
 constexpr const wchar_t* kFontSize = L"9";
 const std::array<const wchar_t*, 2> kRequiredFiles = {L"Tolvex.Dll", L"Install.ini"};
+constexpr const wchar_t* kHelpFile = L"Tolvex.hlp";
 constexpr const wchar_t* kMissingFileMessage =
     L"次のファイルが存在しません。インストールに必要です";
+constexpr const wchar_t* kFolderNotInCodePageMessage =
+    L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
+constexpr const wchar_t* kPathTooLongMessage =
+    L"このフォルダのパスが長すぎます。インストールできません";
 
 }  // namespace
 
 void Fmain::OnLoad() {
     appDir_ = AddBackslash(services_.app.Folder());
+    if (!ProgramFolderReachable()) {
+        form_.Close();
+        return;
+    }
     ChooseFont();
     if (!RequiredFilesPresent()) {
         form_.Close();
         return;
     }
-    services_.app.SetHelpFile(appDir_ + L"Tolvex.hlp");
+    services_.app.SetHelpFile(appDir_ + kHelpFile);
     if (FillList() == 0) {
         form_.SetEnabled(ControlId::comInstall1, false);
         SelectAll();
@@ -82,9 +92,31 @@ void Fmain::ChooseFont() {
     }
 }
 
+// Every file the program names goes through an ANSI call; a folder those calls cannot
+// spell or reach would make them name another folder's files, or none.
+bool Fmain::ProgramFolderReachable() {
+    const std::array<std::wstring, 4> paths = {appDir_ + kRequiredFiles[0],
+                                               appDir_ + kRequiredFiles[1], appDir_ + kHelpFile,
+                                               IniFilePath(services_)};
+    const wchar_t* message = nullptr;
+    switch (CheckAnsiPaths(services_, appDir_, paths)) {
+        case AnsiPathFault::None:
+            return true;
+        case AnsiPathFault::FolderNotInCodePage:
+            message = kFolderNotInCodePageMessage;
+            break;
+        case AnsiPathFault::PathTooLong:
+            message = kPathTooLongMessage;
+            break;
+    }
+    services_.toolkit.ShowMessage(std::wstring(message) + L"\r\n" + services_.app.Folder(),
+                                  MessageIcon::Error);
+    return false;
+}
+
 bool Fmain::RequiredFilesPresent() {
     for (const wchar_t* file : kRequiredFiles) {
-        if (!PathExists(services_, appDir_ + file)) {
+        if (!FileExists(services_, appDir_ + file)) {
             services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + file,
                                           MessageIcon::Error);
             return false;

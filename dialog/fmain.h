@@ -22,7 +22,12 @@ public:
     const std::wstring& AppDir() const { return appDir_; }
 
 private:
+    // Shows the error box and gives false when the ANSI calls cannot reach the program's
+    // files.
+    bool ProgramFolderReachable();
     void ChooseFont();
+    // Shows the missing-file box and gives false when a required file is missing or is
+    // a folder.
     bool RequiredFilesPresent();
     // Fills the list from the settings file and the registry; returns the sum of the
     // target flags found installed.

@@ -8,12 +8,23 @@
 
 namespace tolvex {
 
+// Text in the ANSI code page, and whether it still says what the wide text said.
+struct AnsiText {
+    std::string bytes;
+    // False when a character had no place in the code page and became the default
+    // character.
+    bool lossless = true;
+};
+
 class AnsiCodec {
 public:
     virtual ~AnsiCodec() = default;
 
-    // Characters the code page cannot hold become the platform's default character.
-    virtual std::string ToAnsi(std::wstring_view text) const = 0;
+    // Characters the code page cannot hold become the default character '?', never a
+    // look-alike (no "best fit"), so that a path never names another file than the text.
+    virtual AnsiText ToAnsiText(std::wstring_view text) const = 0;
+    // The bytes alone, where a '?' serves as well as the character, as in display text.
+    std::string ToAnsi(std::wstring_view text) const { return ToAnsiText(text).bytes; }
     // Bytes that form no character become the platform's default character.
     virtual std::wstring FromAnsi(std::string_view bytes) const = 0;
 };

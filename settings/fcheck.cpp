@@ -6,4 +6,11 @@ bool PathExists(const Services& services, const std::wstring& path) {
     return services.files.PathExists(services.ansi.ToAnsi(path));
 }
 
+bool FileExists(const Services& services, const std::wstring& path) {
+    if (!PathExists(services, path)) return false;
+    const std::optional<std::uint32_t> attributes =
+        services.files.ReadAttributes(services.ansi.ToAnsi(path));
+    return attributes.has_value() && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 }  // namespace tolvex

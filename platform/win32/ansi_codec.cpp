@@ -1,4 +1,4 @@
-// Conversion through the system's ANSI code page (CP_ACP).
+// Conversion through the system's ANSI code page (CP_ACP), without best fit.
 #include "platform/ansi_codec.h"
 
 #include <windows.h>
@@ -6,16 +6,38 @@
 namespace tolvex {
 namespace {
 
+// Converts with the flags; reports a default character where the code page allows it.
+int Convert(DWORD flags, std::wstring_view text, char* out, int size, BOOL* usedDefault) {
+    return WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), out, size,
+                               nullptr, usedDefault);
+}
+
+// A code page of one or two bytes a character: unmapped characters become '?' and are
+// reported.
+AnsiText ToCodePage(std::wstring_view text) {
+    const int size = Convert(WC_NO_BEST_FIT_CHARS, text, nullptr, 0, nullptr);
+    AnsiText out{std::string(static_cast<std::size_t>(size), '\0'), true};
+    BOOL usedDefault = FALSE;
+    Convert(WC_NO_BEST_FIT_CHARS, text, out.bytes.data(), size, &usedDefault);
+    out.lossless = usedDefault == FALSE;
+    return out;
+}
+
+// UTF-8 as the ANSI code page takes neither the flag nor the report: it holds every
+// character, and only a lone surrogate, which it replaces, is lost.
+AnsiText ToUtf8(std::wstring_view text) {
+    const bool lossless = Convert(WC_ERR_INVALID_CHARS, text, nullptr, 0, nullptr) != 0;
+    const int size = Convert(0, text, nullptr, 0, nullptr);
+    AnsiText out{std::string(static_cast<std::size_t>(size), '\0'), lossless};
+    Convert(0, text, out.bytes.data(), size, nullptr);
+    return out;
+}
+
 class Win32AnsiCodec final : public AnsiCodec {
 public:
-    std::string ToAnsi(std::wstring_view text) const override {
+    AnsiText ToAnsiText(std::wstring_view text) const override {
         if (text.empty()) return {};
-        const int length = static_cast<int>(text.size());
-        const int size =
-            WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-        std::string out(static_cast<std::size_t>(size), '\0');
-        WideCharToMultiByte(CP_ACP, 0, text.data(), length, out.data(), size, nullptr, nullptr);
-        return out;
+        return GetACP() == CP_UTF8 ? ToUtf8(text) : ToCodePage(text);
     }
 
     std::wstring FromAnsi(std::string_view bytes) const override {

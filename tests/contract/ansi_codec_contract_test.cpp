@@ -1,5 +1,6 @@
 // The ANSI conversion of the system this build runs on, in code page 932: what
-// WideCharToMultiByte and MultiByteToWideChar give with CP_ACP on a Japanese system.
+// WideCharToMultiByte (without best fit) and MultiByteToWideChar give with CP_ACP on a
+// Japanese system.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,29 +41,56 @@ const CodecCase kRoundTrips[] = {
      "b"},
     {"FullWidthSpace", L"\x3000", "\x81\x40"},
     {"WindowsOnlySingleBytes", L"\x0080\xF8F0\xF8F1\xF8F2\xF8F3", "\x80\xA0\xFD\xFE\xFF"},
+    {"QuestionMark", L"why?", "why?"},
+    // The code page's own characters for the bytes that look-alikes elsewhere map to:
+    // FULLWIDTH TILDE, FULLWIDTH HYPHEN-MINUS, HORIZONTAL BAR, PARALLEL TO, FULLWIDTH
+    // CENT SIGN and FULLWIDTH NOT SIGN.
+    {"OwnLookAlikes", L"\xFF5E\xFF0D\x2015\x2225\xFFE0\xFFE2",
+     "\x81\x60\x81\x7C\x81\x5C\x81\x61\x81\x91\x81\xCA"},
 };
 
 TEST_F(AnsiCodecContract, RoundTripsCodePage932Text) {
     for (const CodecCase& c : kRoundTrips) {
         SCOPED_TRACE(c.name);
+        const AnsiText ansi = codec_->ToAnsiText(c.text);
+        EXPECT_EQ(ansi.bytes, c.bytes);
+        EXPECT_TRUE(ansi.lossless);
         EXPECT_EQ(codec_->ToAnsi(c.text), c.bytes);
         EXPECT_EQ(codec_->FromAnsi(c.bytes), c.text);
     }
 }
 
-TEST_F(AnsiCodecContract, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+// No best fit: a character that the code page cannot hold becomes '?' and is reported,
+// never a look-alike that would name another file.
+TEST_F(AnsiCodecContract, CharactersOutsideTheCodePageBecomeQuestionMarksAndAreReported) {
     const CodecCase cases[] = {
+        {"AccentedLetter", L"caf\xE9", "caf?"},
+        {"Hangul", L"\xD55C", "?"},
+        // Windows counts the two UTF-16 halves of a character beyond U+FFFF.
+        {"BeyondBmp", L"x" + Grinning() + L"y", "x??y"},
+        {"WaveDash",
+         L"1\x301C"
+         L"2",
+         "1?2"},
+        {"MinusSign",
+         L"\x2212"
+         L"1",
+         "?1"},
+        {"YenSign",
+         L"C:\xA5"
+         L"a",
+         "C:?a"},
         {"Euro",
          L"a\x20AC"
          L"b",
          "a?b"},
-        {"Hangul", L"\xAC00", "?"},
-        // Windows counts the two UTF-16 halves of a character beyond U+FFFF.
-        {"BeyondBmp", L"x" + Grinning() + L"y", "x??y"},
+        {"AmongCodePageText", L"\x8868\xE9\x30BD", "\x95\x5C?\x83\x5C"},
     };
     for (const CodecCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(codec_->ToAnsi(c.text), c.bytes);
+        const AnsiText ansi = codec_->ToAnsiText(c.text);
+        EXPECT_EQ(ansi.bytes, c.bytes);
+        EXPECT_FALSE(ansi.lossless);
     }
 }
 

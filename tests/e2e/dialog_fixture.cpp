@@ -34,6 +34,23 @@ std::wstring CommandLineOf(const std::wstring& folder, int command) {
     return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
 }
 
+bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked) {
+    const std::size_t placeholder = commandLine.find(L"%1");
+    if (placeholder == std::wstring::npos) return false;
+    commandLine.replace(placeholder, 2, clicked);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        return false;
+    }
+    const bool ended = WaitForSingleObject(started.hProcess, 10000) == WAIT_OBJECT_0;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return ended;
+}
+
 std::string ToCodePage932(const std::wstring& text) { return Encode(932, text); }
 
 std::string ToUtf8(const std::wstring& text) { return Encode(CP_UTF8, text); }

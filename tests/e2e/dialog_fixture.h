@@ -49,6 +49,10 @@ void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId but
 // The command line that installing writes for the command of a program folder.
 std::wstring CommandLineOf(const std::wstring& folder, int command);
 
+// Runs a registered command line as the Explorer does for the clicked path; true when
+// the program started and ended in time.
+bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked);
+
 inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
 
 // The text in code page 932, as the settings file holds it.

@@ -59,19 +59,9 @@ TEST_F(DialogTest, UninstallRemovesAllKeysAndKeepsTheCheckMarks) {
 TEST_F(DialogTest, RegisteredCommandLineStartsTheCompanionWithItsTwoArguments) {
     const DialogDriver dialog = StartDialog();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
-    std::wstring commandLine = *DefaultValue(CommandKey(Target::Files, 4) + L"\\command");
+    const std::wstring commandLine = *DefaultValue(CommandKey(Target::Files, 4) + L"\\command");
     const std::wstring clicked = L"C:\\某フォルダ\\a file.txt";
-    commandLine.replace(commandLine.find(L"%1"), 2, clicked);
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &started))
-        << GetLastError();
-    EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    ASSERT_TRUE(RunForClickedPath(commandLine, clicked)) << GetLastError();
     EXPECT_EQ(folder_.Read(L"Tolvex.args"), "4\n" + ToUtf8(clicked) + "\n");
 }
 

@@ -71,6 +71,8 @@ struct MissingFileCase {
     const char* name;
     std::vector<std::wstring> removed;
     std::wstring named;
+    // Folders made in place of removed files.
+    std::vector<std::wstring> folders = {};
 };
 
 void PrintTo(const MissingFileCase& value, std::ostream* out) { *out << value.name; }
@@ -79,6 +81,7 @@ class MissingFileTest : public DialogTest, public ::testing::WithParamInterface<
 
 TEST_P(MissingFileTest, OneStopBoxNamesTheFirstMissingFileAndNoDialogShows) {
     for (const std::wstring& name : GetParam().removed) folder_.Remove(name);
+    for (const std::wstring& name : GetParam().folders) folder_.MakeFolder(name);
     // A key that start-up would find if it probed the registry.
     RegisterCommand(Target::Files, 1, L"old", L"old command");
     InstallProcess& process = Start();
@@ -104,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MissingFileTest,
     ::testing::Values(MissingFileCase{"Companion", {L"Tolvex.Dll"}, L"Tolvex.Dll"},
                       MissingFileCase{"Settings", {L"Install.ini"}, L"Install.ini"},
-                      MissingFileCase{"Both", {L"Tolvex.Dll", L"Install.ini"}, L"Tolvex.Dll"}),
+                      MissingFileCase{"Both", {L"Tolvex.Dll", L"Install.ini"}, L"Tolvex.Dll"},
+                      // A folder is no program that a command line could start.
+                      MissingFileCase{
+                          "CompanionIsAFolder", {L"Tolvex.Dll"}, L"Tolvex.Dll", {L"Tolvex.Dll"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {

@@ -10,10 +10,25 @@ std::string FiveCaptionsIni() {
 
 DialogWorld::DialogWorld() { app.folder = folder.ModulePath(); }
 
+namespace {
+
+void WriteProgramFiles(const TempFolder& folder, const std::wstring& prefix,
+                       const std::string& settings) {
+    folder.WriteFile(prefix + L"Tolvex.Dll", "MZ");
+    folder.WriteFile(prefix + L"Install.ini", settings);
+    folder.WriteFile(prefix + L"Tolvex.hlp", "help");
+}
+
+}  // namespace
+
 void DialogWorld::StageProgramFiles(const std::string& settings) {
-    folder.WriteFile(L"Tolvex.Dll", "MZ");
-    folder.WriteFile(L"Install.ini", settings);
-    folder.WriteFile(L"Tolvex.hlp", "help");
+    WriteProgramFiles(folder, L"", settings);
+}
+
+std::wstring DialogWorld::StageProgramIn(const std::wstring& relative) {
+    app.folder = folder.MakeFolder(relative);
+    WriteProgramFiles(folder, relative + L"\\", FiveCaptionsIni());
+    return app.folder;
 }
 
 std::wstring DialogWorld::ListState() const {

@@ -21,6 +21,9 @@ struct DialogWorld : World {
 
     // Writes the program's files: the companion, the settings file, the help file.
     void StageProgramFiles(const std::string& settings = FiveCaptionsIni());
+    // Makes the folder below the world's folder, writes the program's files into it and
+    // runs the program from there; returns the folder as the modules name it.
+    std::wstring StageProgramIn(const std::wstring& relative);
     // Runs start-up; true when the dialog is then shown.
     bool Start() { return form.Load(fmain); }
     // The check marks and item data of the five items, as a text such as "1:3 0:3 ...".

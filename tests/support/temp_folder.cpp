@@ -28,8 +28,22 @@ std::wstring TempFolder::ModulePath() const {
     return text;
 }
 
+std::filesystem::path TempFolder::Below(const std::wstring& relative) const {
+    // A wide text converts to a path by the locale where wchar_t holds code points; UTF-32
+    // text converts whatever the locale.
+    if constexpr (sizeof(wchar_t) == 2) return path_ / relative;
+    std::u32string text;
+    for (const wchar_t c : relative) text += c == L'\\' ? U'/' : static_cast<char32_t>(c);
+    return path_ / std::filesystem::path(text);
+}
+
+std::wstring TempFolder::MakeFolder(const std::wstring& relative) const {
+    std::filesystem::create_directories(Below(relative));
+    return ModulePath() + L"\\" + relative;
+}
+
 void TempFolder::WriteFile(const std::wstring& name, const std::string& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary);
+    std::ofstream out(Below(name), std::ios::binary);
     out << bytes;
     if (!out) throw std::runtime_error("cannot write a test file");
 }

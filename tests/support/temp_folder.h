@@ -16,7 +16,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The folder as the modules name it: backslashes between names on every system.
     std::wstring ModulePath() const;
-    // Writes a file of raw bytes into the folder.
+    // A path below the folder, named with backslashes between names, in any characters.
+    std::filesystem::path Below(const std::wstring& relative) const;
+    // Creates the folder below this one, with the folders on its way; returns it as the
+    // modules name it.
+    std::wstring MakeFolder(const std::wstring& relative) const;
+    // Writes a file of raw bytes into the folder, or below it.
     void WriteFile(const std::wstring& name, const std::string& bytes) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/dialog_world.h"
+#include "tests/support/nested_names.h"
 
 namespace tolvex::testing {
 namespace {
@@ -60,28 +61,13 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
     EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
 }
 
-struct MissingFileCase {
-    const char* name;
-    bool companion;
-    bool settings;
-    std::wstring missing;
-};
-
-class MissingFileTest : public ::testing::TestWithParam<MissingFileCase> {};
-
-TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
-    DialogWorld world;
-    if (GetParam().companion) world.folder.WriteFile(L"Tolvex.Dll", "MZ");
-    if (GetParam().settings) world.folder.WriteFile(L"Install.ini", FiveCaptionsIni());
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
-    const std::uint64_t callsBefore = world.registry.CallCount();
-
-    EXPECT_FALSE(world.Start());
-
+// One stop box with the text, and the dialog closed before its list was filled, its
+// help file set or any key probed.
+void ExpectStoppedWith(const DialogWorld& world, const std::wstring& text,
+                       std::uint64_t callsBefore) {
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
     const ShownMessage& box = world.toolkit.messages[0];
-    EXPECT_EQ(box.text,
-              L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing);
+    EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.icon, MessageIcon::Error);
     EXPECT_EQ(box.title, L"Install");
     EXPECT_TRUE(world.form.Closed());
@@ -90,12 +76,130 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
     EXPECT_TRUE(world.app.helpFile.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, MissingFileTest,
-                         ::testing::Values(MissingFileCase{"Both", false, false, L"Tolvex.Dll"},
-                                           MissingFileCase{"Companion", false, true, L"Tolvex.Dll"},
-                                           MissingFileCase{"Settings", true, false,
-                                                           L"Install.ini"}),
-                         [](const auto& info) { return info.param.name; });
+// What stands at a required file's name.
+enum class Entry { Nothing, File, Folder };
+
+struct MissingFileCase {
+    const char* name;
+    Entry companion;
+    Entry settings;
+    std::wstring missing;
+};
+
+void Put(const TempFolder& folder, const std::wstring& name, Entry entry,
+         const std::string& bytes) {
+    if (entry == Entry::File) folder.WriteFile(name, bytes);
+    if (entry == Entry::Folder) folder.MakeFolder(name);
+}
+
+void PrintTo(const MissingFileCase& value, std::ostream* out) { *out << value.name; }
+
+class MissingFileTest : public ::testing::TestWithParam<MissingFileCase> {};
+
+TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
+    DialogWorld world;
+    Put(world.folder, L"Tolvex.Dll", GetParam().companion, "MZ");
+    Put(world.folder, L"Install.ini", GetParam().settings, FiveCaptionsIni());
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    const std::uint64_t callsBefore = world.registry.CallCount();
+
+    EXPECT_FALSE(world.Start());
+
+    ExpectStoppedWith(
+        world, L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().missing,
+        callsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, MissingFileTest,
+    ::testing::Values(
+        MissingFileCase{"Both", Entry::Nothing, Entry::Nothing, L"Tolvex.Dll"},
+        MissingFileCase{"Companion", Entry::Nothing, Entry::File, L"Tolvex.Dll"},
+        MissingFileCase{"Settings", Entry::File, Entry::Nothing, L"Install.ini"},
+        // A folder of the name is no file: the command line could not start it.
+        MissingFileCase{"CompanionIsAFolder", Entry::Folder, Entry::File, L"Tolvex.Dll"},
+        MissingFileCase{"SettingsIsAFolder", Entry::File, Entry::Folder, L"Install.ini"}),
+    [](const auto& info) { return info.param.name; });
+
+// U+1F600: two UTF-16 halves on Windows, one element where wchar_t holds code points.
+std::wstring Grinning() {
+    if constexpr (sizeof(wchar_t) == 2) return L"\xD83D\xDE00";
+    return std::wstring(1, static_cast<wchar_t>(0x1F600));
+}
+
+constexpr const wchar_t* kNotInCodePage =
+    L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
+constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
+
+struct FolderCase {
+    const char* name;
+    // The program's folder below the world's: the name, or with a path length, the
+    // character repeated to make the whole path that long.
+    std::wstring folder;
+    std::size_t pathLength;
+    std::wstring exeBaseName;
+    // The first line of the error box; none when the dialog comes up.
+    const wchar_t* refusal;
+};
+
+FolderCase Named(const char* name, const std::wstring& folder, const wchar_t* refusal) {
+    return {name, folder, 0, L"Install", refusal};
+}
+
+FolderCase OfLength(const char* name, std::size_t pathLength, wchar_t fill,
+                    const std::wstring& exeBaseName, const wchar_t* refusal) {
+    return {name, std::wstring(1, fill), pathLength, exeBaseName, refusal};
+}
+
+std::wstring RelativeFolder(const FolderCase& c, const TempFolder& base) {
+    if (c.pathLength == 0) return c.folder;
+    return NestedNames(c.pathLength - base.ModulePath().size() - 1, c.folder[0]);
+}
+
+void PrintTo(const FolderCase& value, std::ostream* out) { *out << value.name; }
+
+class ProgramFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+// The longest path start-up names is the folder, a backslash and "Install.ini", or the
+// settings file named after the executable: within 259 characters and the NUL.
+TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
+    const FolderCase& c = GetParam();
+    DialogWorld world;
+    // The look-alike that a best-fit conversion would name instead of "café".
+    world.StageProgramIn(L"cafe");
+    const std::wstring folder = world.StageProgramIn(RelativeFolder(c, world.folder));
+    world.app.exeBaseName = c.exeBaseName;
+    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    const std::uint64_t callsBefore = world.registry.CallCount();
+
+    const bool shown = world.Start();
+
+    if (c.refusal == nullptr) {
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(world.toolkit.messages.empty()) << world.LastMessage();
+        EXPECT_EQ(world.ListState(), L"1:1 0:3 0:3 0:3 0:3");
+        return;
+    }
+    EXPECT_FALSE(shown);
+    ExpectStoppedWith(world, c.refusal + (L"\r\n" + folder), callsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, ProgramFolderTest,
+    ::testing::Values(
+        Named("AccentedLetter", L"caf\xE9", kNotInCodePage),
+        Named("Hangul", L"\xD55C\xAE00", kNotInCodePage),
+        Named("Emoji", L"a" + Grinning(), kNotInCodePage),
+        Named("WaveDash", L"1\x301C", kNotInCodePage),
+        Named("MinusSign", L"\x2212", kNotInCodePage),
+        Named("CodePageLookAlikes", L"\xFF5E\xFF0D\x8868", nullptr),
+        OfLength("LongestThatFits", 259 - 12, L'd', L"Install", nullptr),
+        OfLength("OneCharacterTooLong", 260 - 12, L'd', L"Install", kTooLong),
+        // Characters count, not bytes: these take two bytes each in the code page.
+        OfLength("DoubleByteLongestThatFits", 259 - 12, L'\x8868', L"Install", nullptr),
+        // The settings file follows the executable's name: 200 + 1 + 55 + ".ini".
+        OfLength("SettingsFileOfALongExecutableName", 200, L'd', std::wstring(55, L'x'), kTooLong)),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Startup, CaptionsComeFromTheSettingsFileOfTheExecutable) {
     DialogWorld world;

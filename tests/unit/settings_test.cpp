@@ -90,5 +90,14 @@ TEST_F(IniTest, PathExistsForFilesAndFolders) {
     EXPECT_FALSE(PathExists(world.services, folder.ModulePath() + L"\\Install.ini"));
 }
 
+TEST_F(IniTest, FileExistsForFilesOnly) {
+    folder.WriteFile(L"Tolvex.Dll", "MZ");
+    folder.MakeFolder(L"Install.ini");
+    EXPECT_TRUE(FileExists(world.services, folder.ModulePath() + L"\\Tolvex.Dll"));
+    EXPECT_FALSE(FileExists(world.services, folder.ModulePath() + L"\\Install.ini"));
+    EXPECT_TRUE(PathExists(world.services, folder.ModulePath() + L"\\Install.ini"));
+    EXPECT_FALSE(FileExists(world.services, folder.ModulePath() + L"\\Tolvex.hlp"));
+}
+
 }  // namespace
 }  // namespace tolvex::testing

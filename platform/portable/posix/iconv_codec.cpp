@@ -1,11 +1,12 @@
 // Code page 932 conversion with iconv, for the native build. It gives what Windows gives
-// except for Windows' "best fit" replacements: Windows turns some characters outside the
-// code page into a similar one (U+00E9 into 'e'); here they all become '?'.
+// without best fit: a character counts as held only when its bytes convert back to it, so
+// the look-alikes that iconv maps one way (U+301C WAVE DASH to the bytes of U+FF5E) become
+// '?', as characters outside the code page do.
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/ansi_codec.h"
@@ -82,18 +83,16 @@ private:
 
 class IconvCodec final : public AnsiCodec {
 public:
-    std::string ToAnsi(std::wstring_view text) const override {
-        std::string out;
+    AnsiText ToAnsiText(std::wstring_view text) const override {
+        std::string whole;
         const char* in = reinterpret_cast<const char*>(text.data());
         std::size_t left = text.size() * sizeof(wchar_t);
-        while (!toAnsi_.Convert(in, left, out)) {
-            wchar_t character;
-            std::memcpy(&character, in, sizeof character);
-            const ByteMapping* mapping = FindCharacter(character);
-            out += mapping ? std::string(1, static_cast<char>(mapping->byte))
-                           : DefaultCharsFor(character);
-            in += sizeof(wchar_t);
-            left -= sizeof(wchar_t);
+        if (toAnsi_.Convert(in, left, whole) && FromAnsi(whole) == text) return {whole, true};
+        AnsiText out;
+        for (const wchar_t character : text) {
+            const std::optional<std::string> bytes = CharacterBytes(character);
+            out.bytes += bytes.value_or(DefaultCharsFor(character));
+            out.lossless = out.lossless && bytes.has_value();
         }
         return out;
     }
@@ -116,6 +115,20 @@ public:
     }
 
 private:
+    // The bytes of the character, or none when no bytes of the code page convert back to it.
+    std::optional<std::string> CharacterBytes(wchar_t character) const {
+        if (const ByteMapping* mapping = FindCharacter(character)) {
+            return std::string(1, static_cast<char>(mapping->byte));
+        }
+        std::string bytes;
+        const char* in = reinterpret_cast<const char*>(&character);
+        std::size_t left = sizeof character;
+        if (!toAnsi_.Convert(in, left, bytes) || FromAnsi(bytes) != std::wstring(1, character)) {
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
     static bool IsLeadByte(char c) {
         auto b = static_cast<unsigned char>(c);
         return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);

@@ -119,6 +119,19 @@ bool WineReadsTheOddUtf16Byte(const Comparison& c) {
            c.codec.FromAnsi(wine.substr(ours.size())).size() == 1;
 }
 
+bool WineGivesALookAlike(const Comparison& c) {
+    const std::wstring ours = c.codec.FromAnsi(WithoutNul(c.ours));
+    const std::wstring wine = c.codec.FromAnsi(WithoutNul(c.wine));
+    if (ours == wine || ours.size() != wine.size()) return false;
+    if (c.ours.count != WithoutNul(c.ours).size() || c.wine.count != WithoutNul(c.wine).size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        if (ours[i] != wine[i] && ours[i] != L'?') return false;
+    }
+    return true;
+}
+
 // Where Wine and the stand-in differ on purpose: when X, Wine gives Y and we give Z,
 // because ...
 struct KnownDifference {
@@ -140,6 +153,10 @@ const KnownDifference kKnownDifferences[] = {
     // end and we drop the incomplete unit, because Wine takes the unit's high byte from
     // behind the file's data in memory: that character differs from run to run.
     {"odd byte of a UTF-16 file", WineReadsTheOddUtf16Byte},
+    // When a UTF-8 or UTF-16 file holds a character that code page 932 cannot hold, Wine
+    // gives a look-alike where it has one (U+00E9 as 'e') and we give '?', because our
+    // conversions to the code page never use best fit.
+    {"character outside the code page", WineGivesALookAlike},
 };
 
 const KnownDifference* Explain(const Comparison& c) {

@@ -45,6 +45,15 @@ BoxIcon IconShown(HWND icon) {
     return red > blue ? BoxIcon::Error : BoxIcon::Information;
 }
 
+// Wine does not break a line too long for the screen, as Windows does, and centres a box
+// wider than the screen; the box then goes to the screen's left edge, where its icon is.
+void BringIconOnScreen(HWND box) {
+    RECT area{};
+    GetWindowRect(box, &area);
+    if (area.left >= 0) return;
+    SetWindowPos(box, nullptr, 0, area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 std::vector<HWND> MessageBoxes(DWORD processId) {
@@ -61,6 +70,7 @@ MessageBoxView ReadMessageBox(HWND box) {
     HWND text = GetDlgItem(box, kMessageTextId);
     MessageBoxView view{box, WindowText(box),
                         text != nullptr ? WindowText(text) : search.longestText, BoxIcon::None};
+    BringIconOnScreen(box);
     // The icon is read from the screen, so wait until the box has been painted.
     view.icon = WaitFor([&] { return IconShown(search.icon); }, std::chrono::milliseconds(3000));
     return view;

@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/staged_folder.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -54,23 +55,77 @@ void RemoveTree(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
+// The names of the files in the folder, not of its folders.
+std::vector<std::wstring> FileNames(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            names.emplace_back(entry.cFileName);
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+// Makes the folder below the base and every folder on its way; returns it.
+std::wstring MakeFolders(const std::wstring& base, const std::wstring& subfolder) {
+    std::wstring folder = base;
+    std::size_t start = 0;
+    while (start <= subfolder.size()) {
+        const std::size_t end = std::min(subfolder.find(L'\\', start), subfolder.size());
+        folder += L"\\" + subfolder.substr(start, end - start);
+        if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+            throw std::runtime_error("cannot create a folder below the staged one");
+        }
+        start = end + 1;
+    }
+    return folder;
+}
+
+bool CopyStage(const std::wstring& folder) {
+    for (const wchar_t* name : kStagedFiles) {
+        const std::wstring source = StageDirectory() + L"\\" + name;
+        if (!CopyFileW(source.c_str(), (folder + L"\\" + name).c_str(), FALSE)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::wstring StageDirectory() { return ExecutableFolder() + L"\\" TOLVEX_STAGE_FROM_TESTS; }
 
 std::wstring TestsDirectory() { return ExecutableFolder(); }
 
-StagedFolder::StagedFolder(const std::wstring& suffix) : path_(NewTemporaryFolder(suffix)) {
-    for (const wchar_t* name : kStagedFiles) {
-        const std::wstring source = StageDirectory() + L"\\" + name;
-        if (!CopyFileW(source.c_str(), FilePath(name).c_str(), FALSE)) {
-            RemoveTree(path_);
-            throw std::runtime_error("the stage lacks a file; build the stage target");
-        }
+StagedFolder::StagedFolder(const std::wstring& suffix)
+    : root_(NewTemporaryFolder(suffix)), path_(root_) {
+    if (!CopyStage(path_)) {
+        RemoveTree(root_);
+        throw std::runtime_error("the stage lacks a file; build the stage target");
     }
 }
 
-StagedFolder::~StagedFolder() { RemoveTree(path_); }
+StagedFolder::~StagedFolder() { RemoveTree(root_); }
+
+void StagedFolder::MoveInto(const std::wstring& subfolder) {
+    const std::wstring target = MakeFolders(root_, subfolder);
+    for (const std::wstring& name : FileNames(path_)) {
+        if (!MoveFileW(FilePath(name).c_str(), (target + L"\\" + name).c_str())) {
+            throw std::runtime_error("cannot move a staged file");
+        }
+    }
+    path_ = target;
+}
+
+std::wstring StagedFolder::StageCopyIn(const std::wstring& subfolder) const {
+    const std::wstring folder = MakeFolders(root_, subfolder);
+    if (!CopyStage(folder)) throw std::runtime_error("cannot copy the stage");
+    return folder;
+}
+
+void StagedFolder::MakeFolder(const std::wstring& name) const { MakeFolders(path_, name); }
 
 void StagedFolder::Remove(const std::wstring& name) const { DeleteFileW(FilePath(name).c_str()); }
 

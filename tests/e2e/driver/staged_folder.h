@@ -17,6 +17,13 @@ public:
 
     // The folder, without a trailing backslash.
     const std::wstring& Path() const { return path_; }
+    // Moves the folder's files into a folder below the first one, made with the folders on
+    // its way (names separated by backslashes); Path() is that folder from then on.
+    void MoveInto(const std::wstring& subfolder);
+    // Copies the stage into another folder below the first one; returns that folder.
+    std::wstring StageCopyIn(const std::wstring& subfolder) const;
+    // Makes a folder of that name in the folder.
+    void MakeFolder(const std::wstring& name) const;
     std::wstring FilePath(const std::wstring& name) const { return path_ + L"\\" + name; }
     void Remove(const std::wstring& name) const;
     void Rename(const std::wstring& from, const std::wstring& to) const;
@@ -27,6 +34,8 @@ public:
     std::string Read(const std::wstring& name) const;
 
 private:
+    // The temporary folder, which holds everything the holder made.
+    std::wstring root_;
     std::wstring path_;
 };
 
