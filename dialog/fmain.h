@@ -2,6 +2,8 @@
 // uninstalling, and the per-command target options.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,10 @@
 #include "platform/services.h"
 
 namespace tolvex {
+
+inline constexpr std::size_t kCommandKeyCount = std::size_t{2} * kCommandCount;
+// Which of the ten command keys are there, files 1 to 5 then folders 1 to 5.
+using CommandKeySet = std::array<bool, kCommandKeyCount>;
 
 class Fmain final : public FormEvents {
 public:
@@ -38,9 +44,10 @@ private:
     // Whether the walk writes the key of the command for the target, given the item's
     // data.
     bool Wanted(bool install, TargetFlags target, int command, std::int32_t data);
+    CommandKeySet PresentCommandKeys();
     // After a walk: every command key that should be gone is gone, and every one that
     // should be there holds nothing beside what the walk wrote.
-    bool CommandKeysAsAsked(bool install);
+    bool CommandKeysAsAsked(bool install, const CommandKeySet& present);
     void ShowDetails();
 
     const Services& services_;

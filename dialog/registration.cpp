@@ -1,4 +1,5 @@
 // Installing and uninstalling: the walk over the ten command keys.
+#include <algorithm>
 #include <array>
 
 #include "dialog/fmain.h"
@@ -14,6 +15,16 @@ constexpr const wchar_t* kUninstallPrefix = L"アン";
 constexpr const wchar_t* kSuccessMessage = L"インストールに成功しました！";
 constexpr const wchar_t* kFailureMessage = L"インストールに失敗しました。";
 constexpr std::array<TargetFlags, 2> kWalkTargets = {TargetFiles, TargetFolders};
+
+struct CommandKey {
+    TargetFlags target;
+    int command;
+};
+
+// The command key at a position of the walk: files 1 to 5, then folders 1 to 5.
+CommandKey WalkKey(std::size_t pass) {
+    return {kWalkTargets[pass / kCommandCount], static_cast<int>(pass % kCommandCount) + 1};
+}
 
 // The command line of command N: the quoted program path, N and the quoted "%1".
 std::wstring CommandLine(const std::wstring& programPath, int command) {
@@ -39,9 +50,8 @@ void Fmain::ApplyRegistration(int index) {
     CheckList& list = form_.Installs();
     bool written = true;
     bool changed = false;
-    for (int pass = 0; pass < 2 * kCommandCount && written; ++pass) {
-        const TargetFlags target = kWalkTargets[static_cast<std::size_t>(pass / kCommandCount)];
-        const int command = pass % kCommandCount + 1;
+    for (std::size_t pass = 0; pass < kCommandKeyCount && written; ++pass) {
+        const auto [target, command] = WalkKey(pass);
         const std::wstring key = CommandKeyPath(target, command);
         const std::int32_t data = list.ItemData(command - 1);
         changed = KeyPresent(services_, HKEY_CLASSES_ROOT, key) || changed;
@@ -54,7 +64,11 @@ void Fmain::ApplyRegistration(int index) {
                              StringToBytes(services_, CommandLine(programPath, command)), REG_SZ);
     }
     if (changed) services_.toolkit.NotifyAssociationsChanged();
-    const bool succeeded = written && CommandKeysAsAsked(install);
+    const CommandKeySet present = PresentCommandKeys();
+    const bool succeeded = written && CommandKeysAsAsked(install, present);
+    // Uninstalling is offered exactly while there is something to remove.
+    form_.SetEnabled(ControlId::comInstall1,
+                     std::find(present.begin(), present.end(), true) != present.end());
     const std::wstring prefix = install ? L"" : kUninstallPrefix;
     services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
@@ -64,16 +78,24 @@ bool Fmain::Wanted(bool install, TargetFlags target, int command, std::int32_t d
     return install && form_.Installs().Checked(command - 1) && HasFlag(data, target);
 }
 
-bool Fmain::CommandKeysAsAsked(bool install) {
-    for (const TargetFlags target : kWalkTargets) {
-        for (int command = 1; command <= kCommandCount; ++command) {
-            const std::wstring key = CommandKeyPath(target, command);
-            if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
-                if (KeyPresent(services_, HKEY_CLASSES_ROOT, key)) return false;
-            } else if (HoldsMore(services_, key, L"command") ||
-                       HoldsMore(services_, key + L"\\command", L"")) {
-                return false;
-            }
+CommandKeySet Fmain::PresentCommandKeys() {
+    CommandKeySet present{};
+    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+        const auto [target, command] = WalkKey(pass);
+        present[pass] = KeyPresent(services_, HKEY_CLASSES_ROOT, CommandKeyPath(target, command));
+    }
+    return present;
+}
+
+bool Fmain::CommandKeysAsAsked(bool install, const CommandKeySet& present) {
+    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+        const auto [target, command] = WalkKey(pass);
+        const std::wstring key = CommandKeyPath(target, command);
+        if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
+            if (present[pass]) return false;
+        } else if (HoldsMore(services_, key, L"command") ||
+                   HoldsMore(services_, key + L"\\command", L"")) {
+            return false;
         }
     }
     return true;

@@ -47,7 +47,17 @@ tolvex_wine_prefix() {
             wineserver -w
             touch "$WINEPREFIX/.tolvex-ready"
         fi
+        tolvex_wine_marlett
     ) 9>"$WINEPREFIX.lock"
+}
+
+# Wine draws the buttons of a title bar with its own Marlett font, which this Wine does not
+# find in its data folder; a copy in the prefix's font folder is found.
+tolvex_wine_marlett() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    [ -f "$fonts/marlett.ttf" ] && return 0
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/" 2>/dev/null || true
 }
 
 # Starts Xvfb on a free display unless one is set; stops it with tolvex_stop_display.

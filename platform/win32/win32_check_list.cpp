@@ -26,6 +26,10 @@ Win32CheckList::Win32CheckList(HWND list, std::function<void()> changed)
     ListView_InsertColumn(list_, 0, &column);
 }
 
+void Win32CheckList::FocusFirstItem() {
+    if (ItemCount() > 0) ListView_SetItemState(list_, 0, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
 void Win32CheckList::FitColumn() { ListView_SetColumnWidth(list_, 0, ClientWidth()); }
 
 int Win32CheckList::ClientWidth() const {

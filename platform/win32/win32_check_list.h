@@ -34,6 +34,8 @@ public:
     // Handles LVN_ITEMCHANGED: raises the change when the current item or a check mark
     // changed, not for the check box that a new item gets.
     void OnItemChanged(const NMLISTVIEW& change);
+    // Gives the keyboard focus of the list to its first item, without selecting it.
+    void FocusFirstItem();
     // Makes the one column as wide as the list.
     void FitColumn();
 

@@ -30,7 +30,7 @@ WindowKind KindOf(ControlKind kind) {
                         LVS_SHOWSELALWAYS,
                     WS_EX_CLIENTEDGE};
         case ControlKind::Frame:
-            return {L"BUTTON", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0};
+            return {L"BUTTON", common | BS_GROUPBOX, 0};
         case ControlKind::Label:
             return {L"STATIC", common | SS_LEFT | SS_NOPREFIX, 0};
         default:

@@ -46,6 +46,17 @@ void RegisterClasses(WNDPROC procedure) {
     RegisterClassExW(&ownerClass);
 }
 
+// The window's own entry of the layout; an empty one when there is none.
+ControlLayout WindowLayout(const std::vector<ControlLayout>& layout) {
+    const auto main = std::find_if(layout.begin(), layout.end(), [](const ControlLayout& c) {
+        return c.kind == ControlKind::Window;
+    });
+    return main != layout.end()
+               ? *main
+               : ControlLayout{ControlId::Fmain, ControlKind::Window, L"", {}, -1, 0,
+                               ControlId::Fmain};
+}
+
 }  // namespace
 
 Win32Form::Win32Form(const std::vector<ControlLayout>& layout, Application& app)
@@ -80,6 +91,7 @@ int Win32Form::Run(FormEvents& events) {
     RealizeFonts();
     ShowWindow(window_.Get(), SW_SHOWNORMAL);
     UpdateWindow(window_.Get());
+    if (list_) list_->FocusFirstItem();
     if (HWND first = WindowOf(ControlId::lstInstalls)) SetFocus(first);
 
     MSG message{};
@@ -97,18 +109,15 @@ void Win32Form::CreateMainWindow() {
     // A hidden owner keeps the dialog out of the task bar while it keeps its caption.
     owner_.Reset(CreateWindowExW(0, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  instance, nullptr));
-    const auto main = std::find_if(layout_.begin(), layout_.end(), [](const ControlLayout& c) {
-        return c.kind == ControlKind::Window;
-    });
-    const std::wstring caption = main != layout_.end() ? main->caption : std::wstring();
-    HWND window = CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
+    const ControlLayout main = WindowLayout(layout_);
+    HWND window = CreateWindowExW(kWindowExStyle, kWindowClass, main.caption.c_str(), kWindowStyle,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                   owner_.Get(), nullptr, instance, this);
     if (window == nullptr) return;
     // The window shows the icons of its class; setting them on it again would redo them.
 
     const UINT dpi = Dpi();
-    RECT frame = TwipsToPixels(main != layout_.end() ? main->bounds : TwipsRect{}, dpi);
+    RECT frame = TwipsToPixels(main.bounds, dpi);
     AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -138,15 +147,21 @@ void Win32Form::CreateControls() {
         if (control->window == nullptr) continue;
         control->font =
             std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, fonts_);
-        if (control->layout.kind == ControlKind::Frame) {
-            // A frame is a container: everything inside it is drawn in front of it.
-            SetWindowPos(control->window, HWND_BOTTOM, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
         if (control->layout.kind == ControlKind::CheckList && !list_) {
             list_ =
                 std::make_unique<Win32CheckList>(control->window, [this] { RaiseListChanged(); });
         }
+    }
+    SendFramesToBack();
+}
+
+void Win32Form::SendFramesToBack() {
+    // A frame is a container: everything on it is drawn in front of it. Every control
+    // clips its siblings, so none paints over one in front of it.
+    for (const auto& control : controls_) {
+        if (control->window == nullptr || control->layout.kind != ControlKind::Frame) continue;
+        SetWindowPos(control->window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
@@ -210,5 +225,20 @@ HWND Win32Form::WindowOf(ControlId id) const {
 }
 
 CheckList& Win32Form::Installs() { return *list_; }
+
+bool Win32Form::BringRunningToFront(const std::vector<ControlLayout>& layout) {
+    constexpr int kAttempts = 50;
+    constexpr DWORD kPause = 100;
+    const std::wstring caption = WindowLayout(layout).caption;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        HWND running = FindWindowW(kWindowClass, caption.c_str());
+        if (running != nullptr && IsWindowVisible(running)) {
+            SetForegroundWindow(GetLastActivePopup(running));
+            return true;
+        }
+        Sleep(kPause);
+    }
+    return false;
+}
 
 }  // namespace tolvex

@@ -39,6 +39,11 @@ public:
     void Close() override;
     std::vector<FormControl*> Controls() override;
 
+    // Brings the form of the layout that another process shows to the front, or the box
+    // it shows; waits a little for a form that is still starting. False when there is
+    // none.
+    static bool BringRunningToFront(const std::vector<ControlLayout>& layout);
+
 private:
     struct Control;
 
@@ -48,10 +53,13 @@ private:
     LRESULT OnNotify(const NMHDR& header);
     LRESULT OnHelp(const HELPINFO& help);
     LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
+    // The focused push button counts as the default, so that Enter presses it.
+    LRESULT OnGetDefaultId() const;
     LRESULT OnDestroy();
 
     void CreateMainWindow();
     void CreateControls();
+    void SendFramesToBack();
     void CreateMenu();
     void PlaceControls();
     void RealizeFonts() const;

@@ -34,6 +34,8 @@ LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             return OnHelp(*reinterpret_cast<const HELPINFO*>(lParam));
         case WM_DPICHANGED:
             return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        case DM_GETDEFID:
+            return OnGetDefaultId();
         case WM_DESTROY:
             return OnDestroy();
         case WM_NCDESTROY:
@@ -74,6 +76,14 @@ LRESULT Win32Form::OnDpiChanged(UINT /*dpi*/, const RECT& suggested) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceControls();
     return 0;
+}
+
+LRESULT Win32Form::OnGetDefaultId() const {
+    HWND focus = GetFocus();
+    if (focus == nullptr || GetParent(focus) != window_.Get()) return 0;
+    const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+    if ((code & DLGC_UNDEFPUSHBUTTON) == 0) return 0;
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
 LRESULT Win32Form::OnDestroy() {

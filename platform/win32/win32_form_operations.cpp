@@ -13,6 +13,10 @@ namespace tolvex {
 
 void Win32Form::SetEnabled(ControlId control, bool enabled) {
     if (HWND window = WindowOf(control)) {
+        // A control that loses the focus by being disabled hands it to the next one.
+        if (!enabled && GetFocus() == window) {
+            SetFocus(GetNextDlgTabItem(window_.Get(), window, FALSE));
+        }
         EnableWindow(window, enabled ? TRUE : FALSE);
     } else if (menu_) {
         EnableMenuItem(menu_.Get(), static_cast<UINT>(ControlWindowId(control)),

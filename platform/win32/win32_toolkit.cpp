@@ -33,10 +33,23 @@ std::vector<std::wstring> EnumerateScreenFonts() {
     return names;
 }
 
+// The control that had the focus before a modal box gets it back, as in a dialog box;
+// the next one in the tab order if it has been disabled meanwhile.
+void RestoreFocus(HWND control) {
+    if (control == nullptr || !IsWindow(control)) return;
+    HWND parent = GetParent(control);
+    if (!IsWindowEnabled(control) && parent != nullptr) {
+        control = GetNextDlgTabItem(parent, control, FALSE);
+    }
+    if (control != nullptr) SetFocus(control);
+}
+
 }  // namespace
 
 void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
+    HWND focus = GetFocus();
     MessageBoxW(GetActiveWindow(), text.c_str(), app_.Title().c_str(), MB_OK | IconStyle(icon));
+    RestoreFocus(focus);
 }
 
 void Win32Toolkit::ProcessMessages() {

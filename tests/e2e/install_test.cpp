@@ -23,7 +23,7 @@ TEST_F(DialogTest, InstallWritesBothKeysOfEveryCheckedCommand) {
         }
     }
     for (int index = 0; index < 5; ++index) EXPECT_TRUE(dialog.Checked(index)) << index;
-    EXPECT_FALSE(dialog.Enabled(comInstall1));
+    EXPECT_TRUE(dialog.Enabled(comInstall1)) << "what was installed can be removed at once";
 }
 
 TEST_F(DialogTest, InstallRemovesTheKeysOfUncheckedCommands) {
@@ -53,7 +53,7 @@ TEST_F(DialogTest, UninstallRemovesAllKeysAndKeepsTheCheckMarks) {
     EXPECT_TRUE(dialog.Checked(0));
     EXPECT_TRUE(dialog.Checked(2));
     EXPECT_TRUE(dialog.Checked(4));
-    EXPECT_TRUE(dialog.Enabled(comInstall1));
+    EXPECT_FALSE(dialog.Enabled(comInstall1)) << "nothing is left to remove";
 }
 
 TEST_F(DialogTest, RegisteredCommandLineStartsTheCompanionWithItsTwoArguments) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a staged Install.exe under Wine on the current X display, waits for its
-# dialog, saves a picture of it as a PNG file and closes the dialog again.
+# dialog, chooses the second command, saves a picture of the dialog with that command's
+# hint as a PNG file and closes the dialog again.
 # Usage: screenshot.sh STAGE_FOLDER OUTPUT_PNG
 set -euo pipefail
 stage=$1
@@ -20,8 +21,13 @@ if [ -z "$window" ]; then
     kill "$program" 2>/dev/null || true
     exit 1
 fi
-sleep 2  # until it has painted
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# A command chosen with the keyboard, so that the picture shows its hint. The pointer
+# rests on a blank spot of the client area, which gives the dialog the keyboard on a
+# display without a window manager.
+sleep 1
+xdotool mousemove $((X + 8)) $((Y + 30)) sleep 0.2 key Down
+sleep 1  # until it has painted
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "$output"
 wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Decorated /f >/dev/null 2>&1 || true

@@ -140,5 +140,23 @@ TEST_F(DialogTest, CaptionsComeFromTheSettingsFileOfTheExecutablesOwnName) {
     EXPECT_EQ(box->text, L"次のファイルが存在しません。インストールに必要です\r\nInstall.ini");
 }
 
+// One dialog at a time: a second start shows the running dialog and ends without a box
+// or a window of its own.
+TEST_F(DialogTest, SecondStartBringsTheRunningDialogToTheFrontAndEnds) {
+    const DialogDriver dialog = StartDialog();
+    HWND other = CreateWindowExW(0, L"STATIC", L"in front", WS_POPUP | WS_VISIBLE, 0, 0, 80, 40,
+                                 nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(other);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
+
+    InstallProcess second(folder_.FilePath(L"Install.exe"));
+    EXPECT_TRUE(second.WaitForExit()) << "the second start did not end";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog.Window(); }))
+        << "the running dialog did not come to the front";
+    EXPECT_TRUE(process_->Running());
+    EXPECT_TRUE(MessageBoxes(process_->Id()).empty());
+    DestroyWindow(other);
+}
+
 }  // namespace
 }  // namespace tolvex::e2e

@@ -96,7 +96,42 @@ TEST_F(RegistrationTest, UninstallRemovesAllTenKeysAndKeepsTheChoices) {
     EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
     EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Information);
     EXPECT_EQ(world.ListState(), before);
-    EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1)) << "set at start-up only";
+}
+
+// After every walk the uninstall button is enabled exactly when a command key is left,
+// whatever the walk was and however it ended.
+TEST_F(RegistrationTest, UninstallButtonFollowsTheKeysLeftAfterEachWalk) {
+    struct Step {
+        const char* name;
+        std::vector<std::pair<int, std::int32_t>> chosen;
+        ControlId button;
+        bool plantKeyLeft;  // before the click: a folder key of command 4 that cannot be removed
+        bool uninstallEnabled;
+    };
+    const Step steps[] = {
+        {"install one target of one command", {{2, 2}}, ControlId::comInstall0, false, true},
+        {"uninstall", {{2, 2}}, ControlId::comInstall1, false, false},
+        {"install all",
+         {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}},
+         ControlId::comInstall0,
+         false,
+         true},
+        {"install nothing", {}, ControlId::comInstall0, false, false},
+        {"install nothing, a key left", {}, ControlId::comInstall0, true, true},
+        {"uninstall, the key left", {}, ControlId::comInstall1, false, true},
+    };
+    ASSERT_FALSE(world.form.Enabled(ControlId::comInstall1)) << "nothing installed at start-up";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.plantKeyLeft) {
+            world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex4");
+            world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "Folder\\shell\\Tolvex4");
+        }
+        Choose(step.chosen);
+        world.fmain.OnClick(step.button);
+        EXPECT_EQ(world.form.Enabled(ControlId::comInstall1), step.uninstallEnabled);
+    }
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに失敗しました。");
 }
 
 TEST_F(RegistrationTest, UninstallWithNothingInstalledSucceedsWithoutNotice) {

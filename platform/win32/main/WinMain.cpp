@@ -2,6 +2,7 @@
 // the window until it closes.
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_world.h"
 
@@ -39,6 +40,12 @@ void RegisterControlClasses() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();
+    // Two dialogs at once would undo each other's work; a second start shows the first.
+    const tolvex::SingleInstance instance(L"Local\\Tolvex.Install");
+    if (!instance.First()) {
+        tolvex::Win32Form::BringRunningToFront(tolvex::FmainLayout());
+        return 0;
+    }
     RegisterControlClasses();
 
     tolvex::Win32World world;

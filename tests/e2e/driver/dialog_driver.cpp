@@ -93,6 +93,18 @@ int DialogDriver::CurrentItem() const {
                                  static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
+int DialogDriver::FocusedItem() const {
+    return static_cast<int>(Send(Control(ControlId::lstInstalls), LVM_GETNEXTITEM,
+                                 static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+HWND DialogDriver::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog_, nullptr), &info);
+    return info.hwndFocus;
+}
+
 void DialogDriver::SetItemState(int index, UINT state, UINT mask) const {
     RemoteBuffer buffer(processId_, sizeof(LVITEMW));
     LVITEMW item{};
@@ -117,9 +129,18 @@ void DialogDriver::Click(ControlId button) const {
 }
 
 bool DialogDriver::ChooseFromDetailsMenu(std::optional<ControlId> entry) const {
-    PostMessageW(Control(ControlId::comOP), BM_CLICK, 0, 0);
-    HWND menu = WaitFor([this] { return PopupMenuWindow(processId_); });
+    HWND menu = OpenDetailsMenu();
     if (menu == nullptr) return false;
+    CloseDetailsMenu(menu, entry);
+    return true;
+}
+
+HWND DialogDriver::OpenDetailsMenu() const {
+    PostMessageW(Control(ControlId::comOP), BM_CLICK, 0, 0);
+    return WaitFor([this] { return PopupMenuWindow(processId_); });
+}
+
+void DialogDriver::CloseDetailsMenu(HWND menu, std::optional<ControlId> entry) const {
     if (entry) {
         const int downs = *entry == ControlId::m_File ? 1 : 2;
         for (int press = 0; press < downs; ++press) PressKey(menu, VK_DOWN);
@@ -129,7 +150,6 @@ bool DialogDriver::ChooseFromDetailsMenu(std::optional<ControlId> entry) const {
     }
     WaitFor([this] { return PopupMenuWindow(processId_) == nullptr; });
     Sync();
-    return true;
 }
 
 void DialogDriver::Sync() const {

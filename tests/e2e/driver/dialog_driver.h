@@ -27,6 +27,10 @@ public:
     bool Checked(int index) const;
     std::int32_t ItemData(int index) const;
     int CurrentItem() const;
+    // The list's item that has the keyboard focus within the list, -1 when none.
+    int FocusedItem() const;
+    // The window that has the keyboard focus on the dialog's thread.
+    HWND Focus() const;
     void SetChecked(int index, bool checked) const;
     void SetCurrentItem(int index) const;
 
@@ -36,6 +40,11 @@ public:
     // Clicks the details button and, in the pop-up menu, the entry (m_File or m_Fol),
     // or dismisses the menu when no entry is given. False when no menu came up.
     bool ChooseFromDetailsMenu(std::optional<ControlId> entry) const;
+    // Clicks the details button; the pop-up menu's window once it is shown, else null.
+    HWND OpenDetailsMenu() const;
+    // Chooses the entry in the open menu, or dismisses it when no entry is given, and
+    // waits until it has closed and its choice has been handled.
+    void CloseDetailsMenu(HWND menu, std::optional<ControlId> entry) const;
     // Waits until the dialog has handled everything sent or posted to it before.
     void Sync() const;
 
