@@ -109,7 +109,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         {L"BUTTON", L"終了", button, 0, 2760, 1440, 1095, 375},
         {L"BUTTON", L"", button, 0, 120, 480, 135, 1335},
         {L"BUTTON", L"詳細", button, 0, 2760, 2580, 1095, 375},
-        {L"BUTTON", L"ヒント", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 60, 1920, 3975, 1095},
+        {L"BUTTON", L"ヒント", child | BS_GROUPBOX, 0, 60, 1920, 3975, 1095},
         {L"STATIC", L" ", label, 0, 300, 2160, 3375, 735},
         {L"STATIC", L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください", label, 0, 240, 120, 3345, 180},
     };
@@ -165,6 +165,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    ListView_SetItemState(list, 0, LVIS_FOCUSED, LVIS_FOCUSED);
     SetFocus(list);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

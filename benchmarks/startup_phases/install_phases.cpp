@@ -7,6 +7,7 @@
 #include "benchmarks/support/phase_marks.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/win32_form.h"
 
 #include <windows.h>
@@ -32,10 +33,12 @@ private:
     FormEvents& dialog_;
 };
 
-// As in Install.exe: the DLL search restricted, then the common controls loaded by name.
-void LoadCommonControls() {
+void RestrictDllSearch() {
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
+}
+
+void LoadCommonControls() {
     using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     const HMODULE controlsDll = LoadLibraryW(L"comctl32.dll");
     if (controlsDll == nullptr) return;
@@ -55,6 +58,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace tolvex::bench;
     Mark("main");
     WatchForIdle(L"Tolvex [ Install ]");
+    // As in Install.exe: the DLL search restricted, the one instance taken, then the
+    // common controls loaded by name.
+    RestrictDllSearch();
+    const tolvex::SingleInstance instance(L"Local\\Tolvex.Install");
+    if (!instance.First()) return 1;
     LoadCommonControls();
     Mark("common controls");
     int result = 0;
