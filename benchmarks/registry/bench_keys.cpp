@@ -68,4 +68,46 @@ std::int64_t EnumerateSubkeys(const std::string& path) {
     return index;
 }
 
+std::int64_t BuildValues(const std::string& path, std::int64_t count) {
+    HKEY key = CreateVolatile(HKEY_CURRENT_USER, path.c_str());
+    if (!key) return 0;
+    const BYTE text[] = "some text";
+    const BYTE bytes[] = {0x01, 0xab, 0xff, 0x10};
+    const DWORD types[] = {REG_SZ, REG_DWORD, REG_BINARY};
+    std::int64_t made = 0;
+    char name[16];
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "v%06lld", static_cast<long long>(i));
+        const DWORD type = types[i % 3];
+        if (RegSetValueExA(key, name, 0, type, type == REG_SZ ? text : bytes,
+                           type == REG_SZ ? sizeof text : sizeof bytes) == ERROR_SUCCESS) {
+            ++made;
+        }
+    }
+    RegCloseKey(key);
+    return made;
+}
+
+std::int64_t ReadValuesWithData(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
+        return 0;
+    }
+    char name[80];
+    BYTE data[256];
+    DWORD index = 0;
+    for (;; ++index) {
+        DWORD nameLength = sizeof name;
+        DWORD type = 0;
+        if (RegEnumValueA(key, index, name, &nameLength, nullptr, &type, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
+            break;
+        }
+        DWORD size = sizeof data;
+        if (RegQueryValueExA(key, name, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+    }
+    RegCloseKey(key);
+    return index;
+}
+
 }  // namespace tolvex::bench

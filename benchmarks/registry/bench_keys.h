@@ -21,5 +21,11 @@ bool KeyExists(const std::string& path);
 bool DeleteTree(const std::string& path);
 // The number of subkeys that a bare RegEnumKeyA loop over HKEY_CURRENT_USER\path sees.
 std::int64_t EnumerateSubkeys(const std::string& path);
+// Creates HKEY_CURRENT_USER\path (whose parent must exist) with count values, text,
+// number and binary in turn. Returns the number of values made.
+std::int64_t BuildValues(const std::string& path, std::int64_t count);
+// The number of values that a bare loop of RegEnumValueA for each name and type, and
+// RegQueryValueExA for each value's data, reads from HKEY_CURRENT_USER\path.
+std::int64_t ReadValuesWithData(const std::string& path);
 
 }  // namespace tolvex::bench

@@ -4,7 +4,10 @@
 //
 //   startup_bench RUNS PROGRAM TITLE [PROGRAM TITLE ...]
 //
-// prints "startup<N> median fastest slowest runs" in milliseconds for the N-th program.
+// prints "startup<N> median fastest slowest runs" in milliseconds for the N-th program,
+// and "ratio<N>/<M> median fastest slowest runs" of the time of program N over that of
+// program M in the same round: a figure that a change of the machine's load between
+// rounds does not move.
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -25,6 +28,7 @@ struct Program {
     std::wstring path;
     std::wstring title;
     Samples samples;
+    std::vector<double> rounds;
 };
 
 struct WindowSearch {
@@ -96,10 +100,22 @@ bool RunAll(std::vector<Program>& programs, int runs) {
                              program.path.c_str(), program.title.c_str());
                 return false;
             }
-            if (run >= 0) program.samples.Add(elapsed);
+            if (run >= 0) {
+                program.samples.Add(elapsed);
+                program.rounds.push_back(elapsed);
+            }
         }
     }
     return true;
+}
+
+void PrintRoundRatios(const Program& measured, const Program& reference, std::size_t n,
+                      std::size_t m) {
+    Samples ratios;
+    for (std::size_t round = 0; round < measured.rounds.size(); ++round) {
+        ratios.Add(measured.rounds[round] / reference.rounds[round]);
+    }
+    ratios.Print("ratio" + std::to_string(n) + "/" + std::to_string(m));
 }
 
 }  // namespace
@@ -112,10 +128,15 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     std::vector<Program> programs;
-    for (int i = 2; i + 1 < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}});
+    for (int i = 2; i + 1 < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}, {}});
     if (!tolvex::bench::RunAll(programs, std::wcstol(argv[1], nullptr, 10))) return 1;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         programs[i].samples.Print("startup" + std::to_string(i + 1));
+    }
+    for (std::size_t n = 0; n < programs.size(); ++n) {
+        for (std::size_t m = 0; m < programs.size(); ++m) {
+            if (n != m) tolvex::bench::PrintRoundRatios(programs[n], programs[m], n + 1, m + 1);
+        }
     }
     return 0;
 }

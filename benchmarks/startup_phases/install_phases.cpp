@@ -1,0 +1,60 @@
+// Install.exe's start-up with marks between its phases: the start of wWinMain, the common
+// controls loaded, the platform made, the window and its controls created (the load event
+// begins), the load event's end, and the window shown and idle; with the time of the load
+// event's registry, profile, file and screen-font calls as shares. It makes the same
+// calls in the same order as Install.exe and has the same imports.
+#include "app/win32/win32_form.h"
+#include "benchmarks/startup_phases/timed_services.h"
+#include "benchmarks/support/phase_marks.h"
+#include "dialog/fmain.h"
+#include "dialog/fmain_layout.h"
+#include "platform/win32/program_start.h"
+#include "platform/win32/single_instance.h"
+
+#include <windows.h>
+
+namespace tolvex::bench {
+namespace {
+
+// The load event of the dialog with a mark at its start and at its end.
+class MarkedLoad final : public FormEvents {
+public:
+    explicit MarkedLoad(FormEvents& dialog) : dialog_(dialog) {}
+    void OnLoad() override {
+        Mark("load event begins");
+        dialog_.OnLoad();
+        Mark("load event ends");
+    }
+    void OnClick(ControlId control) override { dialog_.OnClick(control); }
+    void OnListChanged() override { dialog_.OnListChanged(); }
+
+private:
+    FormEvents& dialog_;
+};
+
+}  // namespace
+}  // namespace tolvex::bench
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    using namespace tolvex::bench;
+    Mark("main");
+    WatchForIdle(L"Tolvex [ Install ]");
+    // As in Install.exe: the DLL search restricted, the one instance taken, then the
+    // common controls loaded from the system folder.
+    tolvex::RestrictDllSearch();
+    const tolvex::SingleInstance instance(L"Local\\Tolvex.Install");
+    if (!instance.First()) return 1;
+    tolvex::RegisterControlClasses();
+    Mark("common controls");
+    int result = 0;
+    {
+        TimedWorld world;
+        tolvex::Win32Form form(tolvex::FmainLayout(), world.real.app);
+        tolvex::Fmain dialog(world.services, form);
+        Mark("platform made");
+        MarkedLoad events(dialog);
+        result = form.Run(events);
+    }
+    PrintMarks();
+    return result;
+}

@@ -1,0 +1,148 @@
+// The platform of Install.exe with the calls that start-up makes timed by kind: every
+// registry, profile, file-system and screen-font call adds its time to a share of the
+// phase marks and is then passed on to the real platform unchanged.
+#pragma once
+
+#include "benchmarks/support/phase_marks.h"
+#include "platform/file_system.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/toolkit.h"
+#include "platform/win32/win32_platform.h"
+
+namespace tolvex::bench {
+
+// Runs call() and adds its time to the share.
+template <typename Call>
+auto Timed(const char* share, Call call) {
+    const double start = NowMilliseconds();
+    struct AddOnExit {
+        const char* share;
+        double start;
+        ~AddOnExit() { AddShare(share, NowMilliseconds() - start); }
+    } addOnExit{share, start};
+    return call();
+}
+
+class TimedRegistry final : public Registry {
+public:
+    explicit TimedRegistry(Registry& real) : real_(real) {}
+    ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
+                        KeyHandle& key) override {
+        return Timed("registry", [&] { return real_.OpenKeyEx(root, subkey, access, key); });
+    }
+    ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
+                          std::uint32_t options, std::uint32_t access, KeyHandle& key,
+                          std::uint32_t& disposition) override {
+        return Timed("registry", [&] {
+            return real_.CreateKeyEx(root, subkey, keyClass, options, access, key, disposition);
+        });
+    }
+    ErrorCode CloseKey(KeyHandle key) override {
+        return Timed("registry", [&] { return real_.CloseKey(key); });
+    }
+    ErrorCode EnumKey(KeyHandle key, std::uint32_t index, char* name,
+                      std::uint32_t nameSize) override {
+        return Timed("registry", [&] { return real_.EnumKey(key, index, name, nameSize); });
+    }
+    ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name, std::uint32_t& nameLength,
+                        std::uint32_t* type, std::uint32_t* dataSize) override {
+        return Timed("registry",
+                     [&] { return real_.EnumValue(key, index, name, nameLength, type, dataSize); });
+    }
+    ErrorCode QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
+                           std::uint8_t* data, std::uint32_t* dataSize) override {
+        return Timed("registry",
+                     [&] { return real_.QueryValueEx(key, name, type, data, dataSize); });
+    }
+    ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
+                         const std::uint8_t* data, std::uint32_t dataSize) override {
+        return Timed("registry", [&] { return real_.SetValueEx(key, name, type, data, dataSize); });
+    }
+    ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override {
+        return Timed("registry", [&] { return real_.DeleteKey(key, subkey); });
+    }
+    ErrorCode DeleteValue(KeyHandle key, const std::string& name) override {
+        return Timed("registry", [&] { return real_.DeleteValue(key, name); });
+    }
+
+private:
+    Registry& real_;
+};
+
+class TimedProfile final : public Profile {
+public:
+    explicit TimedProfile(Profile& real) : real_(real) {}
+    std::uint32_t ReadString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, char* buffer, std::uint32_t size,
+                             const std::string& file) override {
+        return Timed("profile", [&] {
+            return real_.ReadString(section, key, defaultValue, buffer, size, file);
+        });
+    }
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     const std::string& file) override {
+        return Timed("profile", [&] { return real_.WriteString(section, key, value, file); });
+    }
+
+private:
+    Profile& real_;
+};
+
+class TimedFileSystem final : public FileSystem {
+public:
+    explicit TimedFileSystem(FileSystem& real) : real_(real) {}
+    bool PathExists(const std::string& path) const override {
+        return Timed("files", [&] { return real_.PathExists(path); });
+    }
+    std::optional<std::uint32_t> ReadAttributes(const std::string& path) const override {
+        return Timed("files", [&] { return real_.ReadAttributes(path); });
+    }
+    bool WriteAttributes(const std::string& path, std::uint32_t attributes) override {
+        return Timed("files", [&] { return real_.WriteAttributes(path, attributes); });
+    }
+    ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
+        return Timed("files", [&] { return real_.ReadAll(path, bytes); });
+    }
+    ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
+        return Timed("files", [&] { return real_.WriteAll(path, bytes); });
+    }
+
+private:
+    FileSystem& real_;
+};
+
+class TimedToolkit final : public Toolkit {
+public:
+    explicit TimedToolkit(Toolkit& real) : real_(real) {}
+    void ShowMessage(const std::wstring& text, MessageIcon icon) override {
+        real_.ShowMessage(text, icon);
+    }
+    void ProcessMessages() override { real_.ProcessMessages(); }
+    std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
+                                         const std::wstring& defaultAnswer,
+                                         const std::wstring& helpFile, int helpTopic) override {
+        return real_.InputBox(prompt, title, defaultAnswer, helpFile, helpTopic);
+    }
+    std::vector<std::wstring> ScreenFonts() override {
+        return Timed("screen fonts", [&] { return real_.ScreenFonts(); });
+    }
+    void NotifyAssociationsChanged() override { real_.NotifyAssociationsChanged(); }
+
+private:
+    Toolkit& real_;
+};
+
+// Install.exe's platform with the timed calls in place of the real ones.
+struct TimedWorld {
+    Win32Platform real;
+    TimedRegistry registry{real.registry};
+    TimedProfile profile{real.profile};
+    TimedFileSystem files{*real.files};
+    TimedToolkit toolkit{real.toolkit};
+    Services services{registry,      profile,     files,    *real.ansi,
+                      *real.numbers, real.system, real.app, toolkit};
+};
+
+}  // namespace tolvex::bench
