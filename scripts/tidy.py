@@ -111,7 +111,7 @@ def main(build_dirs):
             extra = mingw[compiler]
         jobs.append((path, build_dir, entry, settings, extra))
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         for path, code, output in pool.map(lambda job: check(*job), jobs):
             if code != 0:
                 failed += 1
