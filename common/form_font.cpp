@@ -63,7 +63,7 @@ void ApplyFace(ControlFont& font, const std::wstring& faceName) {
     const std::optional<std::wstring> current = font.Name();
     if (!current || *current == kSymbolFace) return;
     font.SetName(faceName);
-    font.SetCharset(SHIFTJIS_CHARSET);
+    font.SetCharset(kShiftJisCharset);
 }
 
 void ApplySize(ControlFont& font, const std::wstring& sizeText) {
@@ -79,7 +79,8 @@ bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName) {
     return std::find(fonts.begin(), fonts.end(), faceName) != fonts.end();
 }
 
-void ApplyFormFont(Form& dialog, const std::wstring& faceName, const std::wstring& sizeText) {
+void ApplyFormFont(ControlCollection& dialog, const std::wstring& faceName,
+                   const std::wstring& sizeText) {
     for (FormControl* control : dialog.Controls()) {
         if (IsPassedOver(control->TypeName())) continue;
         ControlFont* font = control->Font();

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/form.h"
+#include "platform/form_controls.h"
 #include "platform/toolkit.h"
 
 namespace tolvex {
 
 // The Japanese character set of the Windows font model (Shift JIS).
-inline constexpr int SHIFTJIS_CHARSET = 128;
+inline constexpr int kShiftJisCharset = 128;
 
 // True when one of the screen fonts has exactly this face name.
 bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName);
@@ -19,6 +19,7 @@ bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName);
 // and the size in points to every control whose size is not 9 points. Timers, images,
 // menus and Winsock controls are passed over, and a "Webdings" face is kept. A property
 // that cannot be read or set stays as it was; nothing fails.
-void ApplyFormFont(Form& dialog, const std::wstring& faceName, const std::wstring& sizeText);
+void ApplyFormFont(ControlCollection& dialog, const std::wstring& faceName,
+                   const std::wstring& sizeText);
 
 }  // namespace tolvex

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "common/text_replace.h"
+#include "platform/nul_text.h"
 
 namespace tolvex {
 
-std::wstring StripAtNull(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+std::wstring StripAtNull(const std::wstring& text) { return TextBeforeNul(text); }
 
 bool IsDigitsOnly(const std::wstring& text) {
     return std::all_of(text.begin(), text.end(),
@@ -33,7 +34,7 @@ std::wstring FileExtension(const std::wstring& path) {
 }
 
 std::int32_t AnsiByteLength(const Services& services, const std::wstring& text) {
-    return static_cast<std::int32_t>(services.ansi.ToAnsi(text).size());
+    return AnsiByteCount(services.ansi, text);
 }
 
 bool IsLongNumber(const Services& services, const std::wstring& text) {

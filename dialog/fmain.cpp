@@ -135,10 +135,10 @@ std::int32_t Fmain::FillList() {
         const std::wstring section = L"Menu" + std::to_wstring(command);
         list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
         std::int32_t flags = 0;
-        if (KeyExists(services_, HKEY_CLASSES_ROOT, CommandKeyPath(TargetFiles, command))) {
+        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyPath(TargetFiles, command))) {
             flags = TargetFiles;
         }
-        if (KeyExists(services_, HKEY_CLASSES_ROOT, CommandKeyPath(TargetFolders, command))) {
+        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyPath(TargetFolders, command))) {
             flags |= TargetFolders;
         }
         sum += flags;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dialog/form.h"
 #include "dialog/target_flags.h"
-#include "platform/form.h"
 #include "platform/services.h"
 
 namespace tolvex {
@@ -43,7 +43,7 @@ private:
     void ApplyRegistration(int index);
     // Whether the walk writes the key of the command for the target, given the item's
     // data.
-    bool Wanted(bool install, TargetFlags target, int command, std::int32_t data);
+    bool WalkWritesKey(bool install, TargetFlags target, int command, std::int32_t data);
     CommandKeySet PresentCommandKeys();
     // After a walk: every command key that should be gone is gone, and every one that
     // should be there holds nothing beside what the walk wrote.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 namespace tolvex {
 

@@ -31,14 +31,15 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
     return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
 }
 
-// Whether the key holds a subkey other than the one allowed, or a named value. A listing
-// that fails part way shows fewer names, never more.
-bool HoldsMore(const Services& services, const std::wstring& path, const std::wstring& allowed) {
+// Whether the key holds more than the walk writes into it: a subkey other than the written
+// one, or a named value. A listing that fails part way shows fewer names, never more.
+bool HoldsMoreThanWritten(const Services& services, const std::wstring& path,
+                          const std::wstring& writtenSubkey) {
     std::wstring subkeys;
-    JoinSubkeys(services, HKEY_CLASSES_ROOT, path, subkeys);
+    JoinSubkeys(services, kHkeyClassesRoot, path, subkeys);
     std::wstring values;
-    JoinValueNames(services, HKEY_CLASSES_ROOT, path, values);
-    return (!subkeys.empty() && subkeys != allowed) ||
+    JoinValueNames(services, kHkeyClassesRoot, path, values);
+    return (!subkeys.empty() && subkeys != writtenSubkey) ||
            values.find_first_not_of(L'\0') != std::wstring::npos;
 }
 
@@ -54,14 +55,14 @@ void Fmain::ApplyRegistration(int index) {
         const auto [target, command] = WalkKey(pass);
         const std::wstring key = CommandKeyPath(target, command);
         const std::int32_t data = list.ItemData(command - 1);
-        changed = KeyPresent(services_, HKEY_CLASSES_ROOT, key) || changed;
-        DeleteKeyTree(services_, HKEY_CLASSES_ROOT, key);
-        if (!Wanted(install, target, command, data)) continue;
+        changed = KeyReadable(services_, kHkeyClassesRoot, key) || changed;
+        DeleteKeyTree(services_, kHkeyClassesRoot, key);
+        if (!WalkWritesKey(install, target, command, data)) continue;
         changed = true;
-        written = WriteValue(services_, HKEY_CLASSES_ROOT, key, L"",
-                             StringToBytes(services_, list.ItemText(command - 1)), REG_SZ) &&
-                  WriteValue(services_, HKEY_CLASSES_ROOT, key + L"\\command", L"",
-                             StringToBytes(services_, CommandLine(programPath, command)), REG_SZ);
+        written = WriteValue(services_, kHkeyClassesRoot, key, L"",
+                             StringToBytes(services_, list.ItemText(command - 1)), kRegSz) &&
+                  WriteValue(services_, kHkeyClassesRoot, key + L"\\command", L"",
+                             StringToBytes(services_, CommandLine(programPath, command)), kRegSz);
     }
     if (changed) services_.toolkit.NotifyAssociationsChanged();
     const CommandKeySet present = PresentCommandKeys();
@@ -74,7 +75,7 @@ void Fmain::ApplyRegistration(int index) {
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
 }
 
-bool Fmain::Wanted(bool install, TargetFlags target, int command, std::int32_t data) {
+bool Fmain::WalkWritesKey(bool install, TargetFlags target, int command, std::int32_t data) {
     return install && form_.Installs().Checked(command - 1) && HasFlag(data, target);
 }
 
@@ -82,7 +83,7 @@ CommandKeySet Fmain::PresentCommandKeys() {
     CommandKeySet present{};
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
         const auto [target, command] = WalkKey(pass);
-        present[pass] = KeyPresent(services_, HKEY_CLASSES_ROOT, CommandKeyPath(target, command));
+        present[pass] = KeyReadable(services_, kHkeyClassesRoot, CommandKeyPath(target, command));
     }
     return present;
 }
@@ -91,10 +92,10 @@ bool Fmain::CommandKeysAsAsked(bool install, const CommandKeySet& present) {
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
         const auto [target, command] = WalkKey(pass);
         const std::wstring key = CommandKeyPath(target, command);
-        if (!Wanted(install, target, command, form_.Installs().ItemData(command - 1))) {
+        if (!WalkWritesKey(install, target, command, form_.Installs().ItemData(command - 1))) {
             if (present[pass]) return false;
-        } else if (HoldsMore(services_, key, L"command") ||
-                   HoldsMore(services_, key + L"\\command", L"")) {
+        } else if (HoldsMoreThanWritten(services_, key, L"command") ||
+                   HoldsMoreThanWritten(services_, key + L"\\command", L"")) {
             return false;
         }
     }

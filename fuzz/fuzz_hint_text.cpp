@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring expanded = tolvex::ExpandHintText(text);
     if (expanded.find(L'\0') != std::wstring::npos) std::abort();
     if (expanded.size() > text.size()) std::abort();
-    const bool plain = text.find(L'\\') == std::wstring::npos && text.find(L'\0') == std::wstring::npos;
+    const bool plain =
+        text.find(L'\\') == std::wstring::npos && text.find(L'\0') == std::wstring::npos;
     if (plain && expanded != text) std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 namespace tolvex::fuzzing {
 
 std::wstring ConsumeText(FuzzedDataProvider& input, std::size_t maxChars) {
-    const std::size_t length = input.ConsumeIntegralInRange<std::size_t>(0, maxChars);
+    const auto length = input.ConsumeIntegralInRange<std::size_t>(0, maxChars);
     std::wstring text;
     for (std::size_t i = 0; i < length && input.remaining_bytes() > 0; ++i) {
         // Mostly ASCII, where the escape sequences and separators live; some of the rest

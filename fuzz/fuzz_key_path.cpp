@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::wstring subkey = L"before";
     tolvex::SplitKeyPath(path, root, subkey);
     const std::wstring name = tolvex::RootName(root);
-    if (root != tolvex::HKEY_ROOT) {
+    if (root != tolvex::kHkeyRoot) {
         if (name.empty()) std::abort();
         const std::wstring joined = subkey.empty() ? name : name + L'\\' + subkey;
         if (joined != path && joined + L'\\' != path) std::abort();

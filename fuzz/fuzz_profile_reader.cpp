@@ -13,7 +13,7 @@ class OneFile final : public tolvex::FileSystem {
 public:
     bool PathExists(const std::string&) const override { return true; }
     std::optional<std::uint32_t> ReadAttributes(const std::string&) const override {
-        return tolvex::FILE_ATTRIBUTE_ARCHIVE;
+        return tolvex::kFileAttributeArchive;
     }
     bool WriteAttributes(const std::string&, std::uint32_t) override { return true; }
     tolvex::ErrorCode ReadAll(const std::string&, std::string& bytes) const override {

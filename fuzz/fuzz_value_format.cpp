@@ -19,13 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.has_value() == ansi.empty()) std::abort();
     if (bytes && std::string(bytes->begin(), bytes->end()) != ansi) std::abort();
     if (bytes && text.find(L'\0') == std::wstring::npos &&
-        tolvex::FormatValue(services, bytes, tolvex::REG_SZ) !=
+        tolvex::FormatValue(services, bytes, tolvex::kRegSz) !=
             L"REG_SZ " + services.ansi.FromAnsi(ansi)) {
         std::abort();
     }
 
     const std::vector<std::uint8_t> raw = input.ConsumeRemainingBytes<std::uint8_t>();
     tolvex::FormatValue(services, raw.empty() ? tolvex::ByteArray() : tolvex::ByteArray(raw), type);
-    tolvex::FormatDwordText(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+    tolvex::FormatDwordText(
+        std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
     return 0;
 }

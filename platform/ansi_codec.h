@@ -2,6 +2,7 @@
 // on the Japanese systems the dialog is written for).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
     // Bytes that form no character become the platform's default character.
     virtual std::wstring FromAnsi(std::string_view bytes) const = 0;
 };
+
+// The length of the text in bytes in the code page.
+inline std::int32_t AnsiByteCount(const AnsiCodec& codec, std::wstring_view text) {
+    return static_cast<std::int32_t>(codec.ToAnsi(text).size());
+}
 
 // The conversion of the system this build runs on.
 std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec();

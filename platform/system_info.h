@@ -8,8 +8,8 @@
 namespace tolvex {
 
 // The platform identifier of GetVersionExA: 1 for the 95/98/Me family, 2 for NT.
-inline constexpr std::uint32_t VER_PLATFORM_WIN32_WINDOWS = 1;
-inline constexpr std::uint32_t VER_PLATFORM_WIN32_NT = 2;
+inline constexpr std::uint32_t kVerPlatformWin32Windows = 1;
+inline constexpr std::uint32_t kVerPlatformWin32Nt = 2;
 
 class SystemInfo {
 public:

@@ -1,5 +1,5 @@
 // The application-wide parts of the dialog toolkit: message boxes and message
-// processing. The dialog window itself is in platform/form.h.
+// processing. A dialog window's controls are in platform/form_controls.h.
 #pragma once
 
 #include <optional>
@@ -23,8 +23,7 @@ public:
     virtual std::optional<std::wstring> InputBox(const std::wstring& prompt,
                                                  const std::wstring& title,
                                                  const std::wstring& defaultAnswer,
-                                                 const std::wstring& helpFile,
-                                                 int helpTopic) = 0;
+                                                 const std::wstring& helpFile, int helpTopic) = 0;
     // The face names of the screen fonts, in the platform's order.
     virtual std::vector<std::wstring> ScreenFonts() = 0;
     // Tells the shell that file associations changed, so Explorer rereads its menus.

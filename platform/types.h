@@ -3,23 +3,20 @@
 
 #include <cstdint>
 
-// The constants below carry the names that <windows.h> defines as macros; a file that
-// uses both includes the platform headers first and <windows.h> last.
-#if defined(_WINDOWS_) || defined(_INC_WINDOWS)
-#error "include the platform headers before <windows.h>"
-#endif
+// The constants carry the platform's values under names of their own, so that these
+// headers and <windows.h> can be included together in any order.
 
 namespace tolvex {
 
 // A registry root key handle, with the platform's constants.
 using RootKey = std::uint32_t;
-inline constexpr RootKey HKEY_ROOT = 0xFFFFFFFFu;  // the module's own name for "no root" (-1)
-inline constexpr RootKey HKEY_CLASSES_ROOT = 0x80000000u;
-inline constexpr RootKey HKEY_CURRENT_USER = 0x80000001u;
-inline constexpr RootKey HKEY_LOCAL_MACHINE = 0x80000002u;
-inline constexpr RootKey HKEY_USERS = 0x80000003u;
-inline constexpr RootKey HKEY_CURRENT_CONFIG = 0x80000005u;
-inline constexpr RootKey HKEY_DYN_DATA = 0x80000006u;
+inline constexpr RootKey kHkeyRoot = 0xFFFFFFFFu;  // the module's own name for "no root" (-1)
+inline constexpr RootKey kHkeyClassesRoot = 0x80000000u;
+inline constexpr RootKey kHkeyCurrentUser = 0x80000001u;
+inline constexpr RootKey kHkeyLocalMachine = 0x80000002u;
+inline constexpr RootKey kHkeyUsers = 0x80000003u;
+inline constexpr RootKey kHkeyCurrentConfig = 0x80000005u;
+inline constexpr RootKey kHkeyDynData = 0x80000006u;
 
 // A key opened by the registry interface; 0 is no key.
 using KeyHandle = std::uintptr_t;
@@ -37,27 +34,27 @@ inline constexpr ErrorCode kErrorNoMoreItems = 259;
 inline constexpr ErrorCode kErrorKeyDeleted = 1018;
 
 // Access masks and key options of the registry interface.
-inline constexpr std::uint32_t KEY_ALL_ACCESS = 0xF003F;
-inline constexpr std::uint32_t KEY_READ = 0x20019;
-inline constexpr std::uint32_t REG_OPTION_NON_VOLATILE = 0;
-inline constexpr std::uint32_t REG_OPTION_VOLATILE = 1;
-inline constexpr std::uint32_t REG_CREATED_NEW_KEY = 1;
-inline constexpr std::uint32_t REG_OPENED_EXISTING_KEY = 2;
+inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr std::uint32_t kKeyRead = 0x20019;
+inline constexpr std::uint32_t kRegOptionNonVolatile = 0;
+inline constexpr std::uint32_t kRegOptionVolatile = 1;
+inline constexpr std::uint32_t kRegCreatedNewKey = 1;
+inline constexpr std::uint32_t kRegOpenedExistingKey = 2;
 
 // Registry value types.
-inline constexpr std::uint32_t REG_NONE = 0;
-inline constexpr std::uint32_t REG_SZ = 1;
-inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
-inline constexpr std::uint32_t REG_BINARY = 3;
-inline constexpr std::uint32_t REG_DWORD = 4;
-inline constexpr std::uint32_t REG_MULTI_SZ = 7;
-inline constexpr std::uint32_t REG_RESOURCE_LIST = 8;
+inline constexpr std::uint32_t kRegNone = 0;
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegExpandSz = 2;
+inline constexpr std::uint32_t kRegBinary = 3;
+inline constexpr std::uint32_t kRegDword = 4;
+inline constexpr std::uint32_t kRegMultiSz = 7;
+inline constexpr std::uint32_t kRegResourceList = 8;
 
 // File attribute bits.
-inline constexpr std::uint32_t FILE_ATTRIBUTE_READONLY = 0x01;
-inline constexpr std::uint32_t FILE_ATTRIBUTE_HIDDEN = 0x02;
-inline constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
-inline constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
-inline constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr std::uint32_t kFileAttributeReadOnly = 0x01;
+inline constexpr std::uint32_t kFileAttributeHidden = 0x02;
+inline constexpr std::uint32_t kFileAttributeDirectory = 0x10;
+inline constexpr std::uint32_t kFileAttributeArchive = 0x20;
+inline constexpr std::uint32_t kFileAttributeNormal = 0x80;
 
 }  // namespace tolvex

@@ -1,20 +1,21 @@
 #include "registry/key_ops.h"
 
-#include "registry/open_key.h"
+#include "platform/nul_text.h"
+#include "registry/operation_key.h"
 #include "registry/value_query.h"
 
 namespace tolvex {
 
 bool KeyExists(const Services& services, RootKey root, const std::wstring& path) {
-    return OpenKey(services, root, path).ok();
+    return OperationKey(services, root, path).ok();
 }
 
-bool KeyPresent(const Services& services, RootKey root, const std::wstring& path) {
-    return OpenKey(services, root, path, KEY_READ).ok();
+bool KeyReadable(const Services& services, RootKey root, const std::wstring& path) {
+    return OperationKey(services, root, path, kKeyRead).ok();
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return false;
     bool deleted = services.registry.DeleteKey(key.handle(), "") == kErrorSuccess;
     if (key.Close() != kErrorSuccess) deleted = false;
@@ -24,7 +25,7 @@ bool DeleteKey(const Services& services, RootKey root, const std::wstring& path)
 std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstring& path,
                          std::wstring& subkeys) {
     subkeys.clear();
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const std::int64_t count =
         ForEachSubkeyName(services, key.handle(), [&](const std::string& name) {
@@ -55,6 +56,6 @@ bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& p
     return true;
 }
 
-std::wstring RegCutAtNull(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+std::wstring RegCutAtNull(const std::wstring& text) { return TextBeforeNul(text); }
 
 }  // namespace tolvex

@@ -15,7 +15,7 @@ bool KeyExists(const Services& services, RootKey root, const std::wstring& path)
 
 // True when root\path can be opened for reading: whether the key is there at all,
 // whatever the user may do with it.
-bool KeyPresent(const Services& services, RootKey root, const std::wstring& path);
+bool KeyReadable(const Services& services, RootKey root, const std::wstring& path);
 
 // Deletes the key itself; true only when the open, the deletion and the close succeed.
 // Fails for a key that still has subkeys.

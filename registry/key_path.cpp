@@ -11,13 +11,13 @@ struct RootEntry {
 };
 
 constexpr std::array<RootEntry, 7> kRootNames{{
-    {L"HKEY_ROOT", HKEY_ROOT},
-    {L"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
-    {L"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
-    {L"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
-    {L"HKEY_USERS", HKEY_USERS},
-    {L"HKEY_CURRENT_CONFIG", HKEY_CURRENT_CONFIG},
-    {L"HKEY_DYN_DATA", HKEY_DYN_DATA},
+    {L"HKEY_ROOT", kHkeyRoot},
+    {L"HKEY_CLASSES_ROOT", kHkeyClassesRoot},
+    {L"HKEY_CURRENT_USER", kHkeyCurrentUser},
+    {L"HKEY_LOCAL_MACHINE", kHkeyLocalMachine},
+    {L"HKEY_USERS", kHkeyUsers},
+    {L"HKEY_CURRENT_CONFIG", kHkeyCurrentConfig},
+    {L"HKEY_DYN_DATA", kHkeyDynData},
 }};
 
 }  // namespace
@@ -33,13 +33,13 @@ RootKey RootFromName(const std::wstring& name) {
     for (const RootEntry& entry : kRootNames) {
         if (name == entry.name) return entry.root;
     }
-    return HKEY_ROOT;
+    return kHkeyRoot;
 }
 
 void SplitKeyPath(const std::wstring& fullPath, RootKey& root, std::wstring& subkey) {
     const std::size_t backslash = fullPath.find(L'\\');
     root = RootFromName(fullPath.substr(0, backslash));
-    if (root == HKEY_ROOT) return;
+    if (root == kHkeyRoot) return;
     subkey = backslash == std::wstring::npos ? std::wstring() : fullPath.substr(backslash + 1);
 }
 

@@ -96,11 +96,11 @@ std::wstring BytesPart(const ByteArray& data) {
 
 std::wstring BytesPrefix(std::int32_t type) {
     switch (type) {
-        case REG_NONE:
+        case kRegNone:
             return L"REG_NONE ";
-        case REG_BINARY:
+        case kRegBinary:
             return L"";
-        case REG_RESOURCE_LIST:
+        case kRegResourceList:
             return L"REG_RESOURCE_LIST";
         default:
             return L"Other Type";
@@ -113,13 +113,13 @@ std::wstring FormatValue(const Services& services, const ByteArray& data, std::i
     switch (type) {
         case -1:
             return kMissingValueText;
-        case REG_SZ:
+        case kRegSz:
             return L"REG_SZ " + SingleTextPart(services, data);
-        case REG_EXPAND_SZ:
+        case kRegExpandSz:
             return L"REG_EXPAND_SZ" + SingleTextPart(services, data);
-        case REG_MULTI_SZ:
+        case kRegMultiSz:
             return L"REG_MULTI_SZ " + MultiTextPart(services, data);
-        case REG_DWORD:
+        case kRegDword:
             return L"REG_DWORD " + DwordDataPart(data);
         default:
             return BytesPrefix(type) + BytesPart(data);

@@ -1,7 +1,7 @@
 #include "registry/value_list.h"
 
 #include "registry/key_ops.h"
-#include "registry/open_key.h"
+#include "registry/operation_key.h"
 #include "registry/value_format.h"
 #include "registry/value_query.h"
 
@@ -27,9 +27,9 @@ DataText SizedDataText(const Services& services, KeyHandle key, const std::strin
     const bool read = services.registry.QueryValueEx(key, name, nullptr,
                                                      reinterpret_cast<std::uint8_t*>(bytes.data()),
                                                      &room) == kErrorSuccess;
-    if (type == REG_DWORD) return {FormatDwordText(bytes), read};
+    if (type == kRegDword) return {FormatDwordText(bytes), read};
     const std::wstring text = services.ansi.FromAnsi(bytes);
-    if (type == REG_SZ) return {L"\"" + RegCutAtNull(text) + L"\"", read};
+    if (type == kRegSz) return {L"\"" + RegCutAtNull(text) + L"\"", read};
     return {text, read};
 }
 
@@ -39,13 +39,13 @@ DataText ValueDataText(const Services& services, KeyHandle key, const std::strin
     if (services.registry.QueryValueEx(key, name, &type, nullptr, &size) != kErrorSuccess) {
         return {};
     }
-    if (type == REG_BINARY) return BinaryDataText(services, key, name);
+    if (type == kRegBinary) return BinaryDataText(services, key, name);
     return SizedDataText(services, key, name, type, size);
 }
 
 std::int32_t ListNames(const Services& services, RootKey root, const std::wstring& path,
                        ListBox& list, bool values) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const NameVisitor add = [&](const std::string& name) {
         list.AddItem(services.ansi.FromAnsi(name));
@@ -69,7 +69,7 @@ std::int32_t ListValueNames(const Services& services, RootKey root, const std::w
 
 std::int32_t JoinValueNames(const Services& services, RootKey root, const std::wstring& path,
                             std::wstring& names) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     names.clear();
     const std::int64_t count =
@@ -84,7 +84,7 @@ std::int32_t JoinValueNames(const Services& services, RootKey root, const std::w
 
 std::int32_t ListValuesWithData(const Services& services, RootKey root, const std::wstring& path,
                                 ListBox& list) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return -1;
     const std::int64_t count =
         ForEachValueName(services, key.handle(), [&](const std::string& name) {

@@ -1,6 +1,6 @@
 #include "registry/value_read.h"
 
-#include "registry/open_key.h"
+#include "registry/operation_key.h"
 #include "registry/value_query.h"
 #include "registry/value_write.h"
 
@@ -9,7 +9,7 @@ namespace tolvex {
 ByteArray ReadValue(const Services& services, RootKey root, const std::wstring& path,
                     const std::wstring& valueName, std::int32_t& type) {
     type = -1;
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return std::nullopt;
     WholeValue value =
         QueryWholeValue(services.registry, key.handle(), services.ansi.ToAnsi(valueName));
@@ -21,7 +21,7 @@ ByteArray ReadValue(const Services& services, RootKey root, const std::wstring& 
 
 bool ValueExists(const Services& services, RootKey root, const std::wstring& path,
                  const std::wstring& valueName) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return false;
     std::uint32_t type = 0;
     std::uint32_t size = 0;
@@ -31,7 +31,7 @@ bool ValueExists(const Services& services, RootKey root, const std::wstring& pat
 
 bool DeleteValue(const Services& services, RootKey root, const std::wstring& path,
                  const std::wstring& valueName) {
-    OpenKey key(services, root, path);
+    OperationKey key(services, root, path);
     if (!key.ok()) return false;
     bool deleted = services.registry.DeleteValue(key.handle(), services.ansi.ToAnsi(valueName)) ==
                    kErrorSuccess;

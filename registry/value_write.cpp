@@ -13,7 +13,7 @@ namespace {
 std::string ValueBytes(const Services& services, const std::vector<std::uint8_t>& data,
                        std::uint32_t type, std::uint32_t& size) {
     std::string bytes(data.begin(), data.end());
-    const bool textWay = type == REG_SZ && !IsNTPlatform(services);
+    const bool textWay = type == kRegSz && !IsNTPlatform(services);
     if (textWay) bytes = services.ansi.ToAnsi(services.ansi.FromAnsi(bytes));
     size = static_cast<std::uint32_t>(bytes.size() + (textWay ? 1 : 0));
     return bytes;
@@ -42,8 +42,8 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
                 const std::wstring& valueName, const ByteArray& data, std::uint32_t type) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    if (services.registry.CreateKeyEx(root, services.ansi.ToAnsi(path), "", REG_OPTION_NON_VOLATILE,
-                                      KEY_ALL_ACCESS, key, disposition) != kErrorSuccess) {
+    if (services.registry.CreateKeyEx(root, services.ansi.ToAnsi(path), "", kRegOptionNonVolatile,
+                                      kKeyAllAccess, key, disposition) != kErrorSuccess) {
         return false;
     }
     bool written = SetValue(services, key, valueName, data, type) == kErrorSuccess;
@@ -64,7 +64,7 @@ ByteArray StringToBytes(const Services& services, const std::wstring& text) {
 }
 
 std::int32_t AnsiLength(const Services& services, std::wstring_view text) {
-    return static_cast<std::int32_t>(services.ansi.ToAnsi(text).size());
+    return AnsiByteCount(services.ansi, text);
 }
 
 std::int32_t HexToLong(const std::wstring& hexDigits) {
@@ -78,7 +78,7 @@ std::int32_t HexToLong(const std::wstring& hexDigits) {
 }
 
 bool IsNTPlatform(const Services& services) {
-    return services.system.PlatformId() != VER_PLATFORM_WIN32_WINDOWS;
+    return services.system.PlatformId() != kVerPlatformWin32Windows;
 }
 
 }  // namespace tolvex

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang libclang-rt-14-dev clang-format clang-tidy
+    clang libclang-rt-14-dev clang-format clang-tidy python3
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     wine wine64 fonts-wine xvfb xauth xdotool imagemagick fonts-ipafont-gothic locales
 )

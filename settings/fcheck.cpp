@@ -10,7 +10,7 @@ bool FileExists(const Services& services, const std::wstring& path) {
     if (!PathExists(services, path)) return false;
     const std::optional<std::uint32_t> attributes =
         services.files.ReadAttributes(services.ansi.ToAnsi(path));
-    return attributes.has_value() && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return attributes.has_value() && (*attributes & kFileAttributeDirectory) == 0;
 }
 
 }  // namespace tolvex

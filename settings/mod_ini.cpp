@@ -60,7 +60,7 @@ bool PutIniString(const Services& services, const std::wstring& file, const std:
 void SetHiddenAttribute(const Services& services, const std::wstring& file) {
     const std::string path = services.ansi.ToAnsi(file);
     const std::optional<std::uint32_t> attributes = services.files.ReadAttributes(path);
-    if (attributes) services.files.WriteAttributes(path, *attributes | FILE_ATTRIBUTE_HIDDEN);
+    if (attributes) services.files.WriteAttributes(path, *attributes | kFileAttributeHidden);
 }
 
 }  // namespace tolvex

@@ -31,8 +31,8 @@ std::string EntryName(std::int64_t index) {
 KeyHandle CreateKey(PortableWorld& world, const std::string& path) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    world.registry.CreateKeyEx(HKEY_CURRENT_USER, path, "", REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
-                               key, disposition);
+    world.registry.CreateKeyEx(kHkeyCurrentUser, path, "", kRegOptionVolatile, kKeyAllAccess, key,
+                               disposition);
     return key;
 }
 
@@ -47,24 +47,24 @@ void AddValues(PortableWorld& world, std::int64_t count) {
     const KeyHandle key = CreateKey(world, kKey);
     const std::uint8_t text[] = "some text";
     const std::uint8_t bytes[] = {0x01, 0xab, 0xff, 0x10};
-    const std::uint32_t types[] = {REG_SZ, REG_DWORD, REG_BINARY};
+    const std::uint32_t types[] = {kRegSz, kRegDword, kRegBinary};
     for (std::int64_t i = 0; i < count; ++i) {
         const std::uint32_t type = types[i % 3];
-        world.registry.SetValueEx(key, EntryName(i), type, type == REG_SZ ? text : bytes,
-                                  type == REG_SZ ? sizeof text : sizeof bytes);
+        world.registry.SetValueEx(key, EntryName(i), type, type == kRegSz ? text : bytes,
+                                  type == kRegSz ? sizeof text : sizeof bytes);
     }
     world.registry.CloseKey(key);
 }
 
 void BM_DeleteKeyTree(benchmark::State& state) {
     PortableWorld world;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         AddSubkeys(world, state.range(0));
         state.ResumeTiming();
-        DeleteKeyTree(world.services, HKEY_CURRENT_USER, kWideKey);
+        DeleteKeyTree(world.services, kHkeyCurrentUser, kWideKey);
     }
-    if (KeyPresent(world.services, HKEY_CURRENT_USER, kWideKey)) {
+    if (KeyReadable(world.services, kHkeyCurrentUser, kWideKey)) {
         state.SkipWithError("the tree is still there");
     }
 }
@@ -74,8 +74,8 @@ void BM_JoinSubkeys(benchmark::State& state) {
     AddSubkeys(world, state.range(0));
     std::wstring names;
     std::int32_t last = 0;
-    for (auto _ : state) {
-        last = JoinSubkeys(world.services, HKEY_CURRENT_USER, kWideKey, names);
+    while (state.KeepRunning()) {
+        last = JoinSubkeys(world.services, kHkeyCurrentUser, kWideKey, names);
         benchmark::DoNotOptimize(names.data());
     }
     if (last != state.range(0) - 1) state.SkipWithError("not every subkey was listed");
@@ -86,11 +86,11 @@ void BM_ListValuesWithData(benchmark::State& state) {
     AddValues(world, state.range(0));
     HeadlessListBox list;
     std::int32_t last = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         list.items.clear();
         state.ResumeTiming();
-        last = ListValuesWithData(world.services, HKEY_CURRENT_USER, kWideKey, list);
+        last = ListValuesWithData(world.services, kHkeyCurrentUser, kWideKey, list);
     }
     if (last != state.range(0) - 1) state.SkipWithError("not every value was listed");
 }
@@ -101,10 +101,10 @@ void BM_StoreEnumKey(benchmark::State& state) {
     PortableWorld world;
     AddSubkeys(world, state.range(0));
     KeyHandle key = 0;
-    world.registry.OpenKeyEx(HKEY_CURRENT_USER, kKey, KEY_ALL_ACCESS, key);
+    world.registry.OpenKeyEx(kHkeyCurrentUser, kKey, kKeyAllAccess, key);
     char name[kKeyNameBufferBytes];
     std::uint32_t count = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         count = 0;
         while (world.registry.EnumKey(key, count, name, sizeof name) == kErrorSuccess) ++count;
     }

@@ -15,8 +15,8 @@
 
 #include "benchmarks/registry/bench_keys.h"
 #include "benchmarks/registry/contenders.h"
+#include "benchmarks/registry/registry_bench_world.h"
 #include "benchmarks/registry/registry_growth.h"
-#include "benchmarks/registry/win32_world.h"
 #include "registry/key_ops.h"
 
 namespace tolvex::bench {
@@ -26,7 +26,7 @@ const std::vector<int> kTreeFanOut{16, 24, 25};  // 16 + 384 + 9,600 keys
 constexpr std::int64_t kTreeKeys = 10000;
 const std::vector<std::int32_t> kGrowthSizes{1000, 10000, 100000};
 
-bool BenchTreeDeletion(const Win32World& world, int repetitions) {
+bool BenchTreeDeletion(const RegistryBenchWorld& world, int repetitions) {
     const std::string path = std::string(kBenchKey) + "\\Tree";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     const auto build = [&] { return BuildTree(path, kTreeFanOut) == kTreeKeys; };
@@ -34,7 +34,7 @@ bool BenchTreeDeletion(const Win32World& world, int repetitions) {
     std::vector<Contender> contenders{
         {"tree_module",
          build,
-         [&] { DeleteKeyTree(world.services, HKEY_CURRENT_USER, widePath); },
+         [&] { DeleteKeyTree(world.services, kHkeyCurrentUser, widePath); },
          gone,
          {}},
         {"tree_platform", build, [&] { DeleteTree(path); }, gone, {}},
@@ -48,7 +48,7 @@ bool BenchTreeDeletion(const Win32World& world, int repetitions) {
 int main(int argc, char** argv) {
     using namespace tolvex::bench;
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
-    const Win32World world;
+    const RegistryBenchWorld world;
     DeleteTree(kBenchKey);
     if (BuildTree(kBenchKey, {}) != 0 || !KeyExists(kBenchKey)) {
         std::fprintf(stderr, "registry_bench: cannot create HKEY_CURRENT_USER\\%s\n", kBenchKey);

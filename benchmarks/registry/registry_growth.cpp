@@ -18,7 +18,7 @@ std::string Named(const char* figure, std::int32_t size) {
     return std::string(figure) + "_" + std::to_string(size);
 }
 
-bool BenchListing(const Win32World& world, std::int32_t size) {
+bool BenchListing(const RegistryBenchWorld& world, std::int32_t size) {
     const std::string path = std::string(kBenchKey) + "\\Wide";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     if (BuildTree(path, {size}) != size) return false;
@@ -34,12 +34,12 @@ bool BenchListing(const Win32World& world, std::int32_t size) {
     std::vector<Contender> contenders{
         {Named("join", size),
          ready,
-         [&] { result = JoinSubkeys(world.services, HKEY_CURRENT_USER, widePath, names); },
+         [&] { result = JoinSubkeys(world.services, kHkeyCurrentUser, widePath, names); },
          listedAll,
          {}},
         {Named("box", size),
          emptyList,
-         [&] { result = ListSubkeys(world.services, HKEY_CURRENT_USER, widePath, list); },
+         [&] { result = ListSubkeys(world.services, kHkeyCurrentUser, widePath, list); },
          [&] { return listedAll() && list.ItemCount() == size; },
          {}},
         {Named("enumkey", size),
@@ -53,7 +53,7 @@ bool BenchListing(const Win32World& world, std::int32_t size) {
     return ok;
 }
 
-bool BenchDeletion(const Win32World& world, std::int32_t size) {
+bool BenchDeletion(const RegistryBenchWorld& world, std::int32_t size) {
     const std::string path = std::string(kBenchKey) + "\\Doomed";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     const auto build = [&] { return BuildTree(path, {size}) == size; };
@@ -61,7 +61,7 @@ bool BenchDeletion(const Win32World& world, std::int32_t size) {
     std::vector<Contender> contenders{
         {Named("delete_module", size),
          build,
-         [&] { DeleteKeyTree(world.services, HKEY_CURRENT_USER, widePath); },
+         [&] { DeleteKeyTree(world.services, kHkeyCurrentUser, widePath); },
          gone,
          {}},
         {Named("delete_platform", size), build, [&] { DeleteTree(path); }, gone, {}},
@@ -69,7 +69,7 @@ bool BenchDeletion(const Win32World& world, std::int32_t size) {
     return RunInTurns(contenders, RepetitionsFor(size));
 }
 
-bool BenchValues(const Win32World& world, std::int32_t size) {
+bool BenchValues(const RegistryBenchWorld& world, std::int32_t size) {
     const std::string path = std::string(kBenchKey) + "\\Values";
     const std::wstring widePath = world.ansi->FromAnsi(path);
     if (BuildValues(path, size) != size) return false;
@@ -83,7 +83,7 @@ bool BenchValues(const Win32World& world, std::int32_t size) {
     std::vector<Contender> contenders{
         {Named("values_module", size),
          emptyList,
-         [&] { result = ListValuesWithData(world.services, HKEY_CURRENT_USER, widePath, list); },
+         [&] { result = ListValuesWithData(world.services, kHkeyCurrentUser, widePath, list); },
          [&] { return readAll() && list.ItemCount() == size + 1; },
          {}},
         {Named("values_platform", size),
@@ -99,7 +99,7 @@ bool BenchValues(const Win32World& world, std::int32_t size) {
 
 }  // namespace
 
-bool BenchGrowth(const Win32World& world, const std::vector<std::int32_t>& sizes) {
+bool BenchGrowth(const RegistryBenchWorld& world, const std::vector<std::int32_t>& sizes) {
     for (const std::int32_t size : sizes) {
         if (!BenchListing(world, size) || !BenchDeletion(world, size) ||
             !BenchValues(world, size)) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "benchmarks/registry/win32_world.h"
+#include "benchmarks/registry/registry_bench_world.h"
 
 namespace tolvex::bench {
 
@@ -14,6 +14,6 @@ namespace tolvex::bench {
 // RegEnumValueA and RegQueryValueExA loop over a key with that many values. Prints
 // "<figure>_<size> median fastest slowest runs" lines: delete_module, delete_platform,
 // join, box, enumkey, values_module, values_platform.
-bool BenchGrowth(const Win32World& world, const std::vector<std::int32_t>& sizes);
+bool BenchGrowth(const RegistryBenchWorld& world, const std::vector<std::int32_t>& sizes);
 
 }  // namespace tolvex::bench

@@ -3,16 +3,15 @@
 // begins), the load event's end, and the window shown and idle; with the time of the load
 // event's registry, profile, file and screen-font calls as shares. It makes the same
 // calls in the same order as Install.exe and has the same imports.
+#include "app/win32/win32_form.h"
 #include "benchmarks/startup_phases/timed_services.h"
 #include "benchmarks/support/phase_marks.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
+#include "platform/win32/program_start.h"
 #include "platform/win32/single_instance.h"
-#include "platform/win32/win32_form.h"
 
 #include <windows.h>
-
-#include <commctrl.h>
 
 namespace tolvex::bench {
 namespace {
@@ -33,24 +32,6 @@ private:
     FormEvents& dialog_;
 };
 
-void RestrictDllSearch() {
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    SetSearchPathMode(BASE_SEARCH_PATH_ENABLE_SAFE_SEARCHMODE | BASE_SEARCH_PATH_PERMANENT);
-}
-
-void LoadCommonControls() {
-    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const HMODULE controlsDll = LoadLibraryW(L"comctl32.dll");
-    if (controlsDll == nullptr) return;
-    const auto init = reinterpret_cast<InitControls>(
-        reinterpret_cast<void (*)()>(GetProcAddress(controlsDll, "InitCommonControlsEx")));
-    if (init == nullptr) return;
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
-    init(&controls);
-}
-
 }  // namespace
 }  // namespace tolvex::bench
 
@@ -59,11 +40,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Mark("main");
     WatchForIdle(L"Tolvex [ Install ]");
     // As in Install.exe: the DLL search restricted, the one instance taken, then the
-    // common controls loaded by name.
-    RestrictDllSearch();
+    // common controls loaded from the system folder.
+    tolvex::RestrictDllSearch();
     const tolvex::SingleInstance instance(L"Local\\Tolvex.Install");
     if (!instance.First()) return 1;
-    LoadCommonControls();
+    tolvex::RegisterControlClasses();
     Mark("common controls");
     int result = 0;
     {

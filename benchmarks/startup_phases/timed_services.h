@@ -9,7 +9,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/toolkit.h"
-#include "platform/win32/win32_world.h"
+#include "platform/win32/win32_platform.h"
 
 namespace tolvex::bench {
 
@@ -136,7 +136,7 @@ private:
 
 // Install.exe's platform with the timed calls in place of the real ones.
 struct TimedWorld {
-    Win32World real;
+    Win32Platform real;
     TimedRegistry registry{real.registry};
     TimedProfile profile{real.profile};
     TimedFileSystem files{*real.files};

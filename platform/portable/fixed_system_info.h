@@ -11,7 +11,7 @@ class FixedSystemInfo final : public SystemInfo {
 public:
     std::uint32_t PlatformId() const override { return platformId; }
 
-    std::uint32_t platformId = VER_PLATFORM_WIN32_NT;
+    std::uint32_t platformId = kVerPlatformWin32Nt;
 };
 
 }  // namespace tolvex

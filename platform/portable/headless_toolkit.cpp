@@ -14,8 +14,7 @@ void HeadlessToolkit::ProcessMessages() {
 std::optional<std::wstring> HeadlessToolkit::InputBox(const std::wstring& prompt,
                                                       const std::wstring& title,
                                                       const std::wstring& defaultAnswer,
-                                                      const std::wstring& helpFile,
-                                                      int helpTopic) {
+                                                      const std::wstring& helpFile, int helpTopic) {
     inputRequests.push_back({prompt, title, defaultAnswer, helpFile, helpTopic});
     if (inputAnswers.empty()) return std::nullopt;
     std::optional<std::wstring> answer = std::move(inputAnswers.front());

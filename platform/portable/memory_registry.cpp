@@ -21,17 +21,17 @@ struct RootEntry {
 };
 
 constexpr RootEntry kRoots[] = {
-    {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},     {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
-    {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},   {HKEY_USERS, "HKEY_USERS"},
-    {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"}, {HKEY_DYN_DATA, "HKEY_DYN_DATA"},
+    {kHkeyClassesRoot, "HKEY_CLASSES_ROOT"},     {kHkeyCurrentUser, "HKEY_CURRENT_USER"},
+    {kHkeyLocalMachine, "HKEY_LOCAL_MACHINE"},   {kHkeyUsers, "HKEY_USERS"},
+    {kHkeyCurrentConfig, "HKEY_CURRENT_CONFIG"}, {kHkeyDynData, "HKEY_DYN_DATA"},
 };
 
 bool IsStringType(std::uint32_t type) {
-    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+    return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
 }
 
 bool DeniesAccess(const RegistryNode& node, std::uint32_t access) {
-    return node.readOnly && (access & ~(KEY_READ | kWow64ViewFlags)) != 0;
+    return node.readOnly && (access & ~(kKeyRead | kWow64ViewFlags)) != 0;
 }
 
 // RegDeleteKey: only a key without subkeys, and never a root.
@@ -288,16 +288,16 @@ ErrorCode MemoryRegistry::CreatePath(RegistryNode& root, const std::vector<std::
         if (child == nullptr) break;
         current = child;
     }
-    const bool makeVolatile = (options & REG_OPTION_VOLATILE) != 0;
+    const bool makeVolatile = (options & kRegOptionVolatile) != 0;
     if (name == names.end()) {
         if (DeniesAccess(*current, access)) return kErrorAccessDenied;
-        disposition = REG_OPENED_EXISTING_KEY;
+        disposition = kRegOpenedExistingKey;
     } else {
         if (current->readOnly) return kErrorAccessDenied;
         if (current->isVolatile && !makeVolatile) return kErrorChildMustBeVolatile;
         for (; name != names.end(); ++name)
             current = current->AddChild(*name, codec_.ToAnsi(*name), makeVolatile);
-        disposition = REG_CREATED_NEW_KEY;
+        disposition = kRegCreatedNewKey;
     }
     node = current;
     return kErrorSuccess;
@@ -323,9 +323,10 @@ std::string MemoryRegistry::PathOf(const RegistryNode& node) const {
     std::vector<const std::wstring*> names;
     for (const RegistryNode* up = &node; up != nullptr; up = up->parent) names.push_back(&up->name);
     std::wstring path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    std::reverse(names.begin(), names.end());
+    for (const std::wstring* name : names) {
         if (!path.empty()) path += L'\\';
-        path += **name;
+        path += *name;
     }
     return codec_.ToAnsi(path);
 }

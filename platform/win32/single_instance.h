@@ -2,13 +2,11 @@
 // it runs; a later start finds it held.
 #pragma once
 
-#include "platform/win32/scoped_handle.h"
+#include "platform/win32/scoped_win32.h"
 
 #include <windows.h>
 
 namespace tolvex {
-
-inline void CloseKernelHandle(HANDLE handle) { CloseHandle(handle); }
 
 class SingleInstance {
 public:
@@ -19,7 +17,7 @@ public:
     bool First() const { return first_; }
 
 private:
-    ScopedHandle<HANDLE, CloseKernelHandle> mutex_;
+    ScopedHandle mutex_;
     bool first_ = true;
 };
 

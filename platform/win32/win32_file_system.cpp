@@ -4,26 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/win32/scoped_win32.h"
+
 #include <shlwapi.h>
 #include <windows.h>
 
 namespace tolvex {
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
 
@@ -44,14 +31,14 @@ public:
     }
 
     ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.valid()) return LastError();
+        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return LastError();
         std::string content;
         char block[4096];
         DWORD got = 0;
         do {
-            if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) return LastError();
+            if (!ReadFile(file.Get(), block, sizeof block, &got, nullptr)) return LastError();
             content.append(block, got);
         } while (got > 0);
         bytes = std::move(content);
@@ -59,15 +46,15 @@ public:
     }
 
     ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
-        const FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.valid()) return LastError();
+        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return LastError();
         std::size_t written = 0;
         while (written < bytes.size()) {
             const DWORD chunk =
                 static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 20));
             DWORD put = 0;
-            if (!WriteFile(file.get(), bytes.data() + written, chunk, &put, nullptr)) {
+            if (!WriteFile(file.Get(), bytes.data() + written, chunk, &put, nullptr)) {
                 return LastError();
             }
             written += put;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/win32/scoped_ui.h"
+#include "platform/form_controls.h"
+#include "platform/win32/scoped_win32.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_window.h"
 
 #include <windows.h>
 

@@ -8,7 +8,7 @@
 namespace tolvex {
 
 class Win32ListBox final : public ListBox {
-  public:
+public:
     // The control stays the caller's and must outlive this object; without LBS_SORT,
     // AddItem appends at the end.
     explicit Win32ListBox(HWND control) : control_(control) {}
@@ -18,7 +18,7 @@ class Win32ListBox final : public ListBox {
     int ItemCount() const override;
     std::wstring ItemText(int index) const override;
 
-  private:
+private:
     HWND control_;
 };
 

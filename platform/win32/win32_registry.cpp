@@ -1,15 +1,12 @@
 // The nine ANSI registry calls, one to one.
 #include "platform/win32/win32_registry.h"
 
+#include "platform/win32/win32_constants.h"
+
 #include <windows.h>
 
 namespace tolvex {
 namespace {
-
-// A root key handle is a 32-bit value that Windows sign-extends to a pointer.
-HKEY RootHandle(RootKey root) {
-    return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
-}
 
 HKEY Handle(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
@@ -24,7 +21,7 @@ DWORD* AsDword(std::uint32_t* value) { return reinterpret_cast<DWORD*>(value); }
 ErrorCode Win32Registry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                                    KeyHandle& key) {
     HKEY opened = nullptr;
-    const LONG result = RegOpenKeyExA(RootHandle(root), subkey.c_str(), 0, access, &opened);
+    const LONG result = RegOpenKeyExA(RootKeyHandle(root), subkey.c_str(), 0, access, &opened);
     if (result == ERROR_SUCCESS) key = FromHandle(opened);
     return result;
 }
@@ -36,7 +33,7 @@ ErrorCode Win32Registry::CreateKeyEx(RootKey root, const std::string& subkey,
     HKEY created = nullptr;
     DWORD createdDisposition = 0;
     const LONG result =
-        RegCreateKeyExA(RootHandle(root), subkey.c_str(), 0, const_cast<char*>(keyClass.c_str()),
+        RegCreateKeyExA(RootKeyHandle(root), subkey.c_str(), 0, const_cast<char*>(keyClass.c_str()),
                         options, access, nullptr, &created, &createdDisposition);
     if (result == ERROR_SUCCESS) {
         key = FromHandle(created);

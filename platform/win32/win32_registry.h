@@ -6,7 +6,7 @@
 namespace tolvex {
 
 class Win32Registry final : public Registry {
-  public:
+public:
     ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                         KeyHandle& key) override;
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,

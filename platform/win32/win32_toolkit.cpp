@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/scoped_win32.h"
+#include "platform/win32/system_function.h"
 #include "platform/win32/win32_input_box.h"
 
 #include <windows.h>
@@ -25,11 +27,10 @@ int CALLBACK CollectFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LP
 
 std::vector<std::wstring> EnumerateScreenFonts() {
     std::vector<std::wstring> names;
-    HDC screen = GetDC(nullptr);
+    const ScopedDc screen(nullptr);
     LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen, &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExW(screen.Get(), &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
     return names;
 }
 
@@ -81,11 +82,8 @@ std::vector<std::wstring> Win32Toolkit::ScreenFonts() {
 
 void Win32Toolkit::NotifyAssociationsChanged() {
     // The shell is loaded when it is first needed, not with the dialog.
-    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (shell == nullptr) return;
     using Notify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
-    const auto notify = reinterpret_cast<Notify>(
-        reinterpret_cast<void (*)()>(GetProcAddress(shell, "SHChangeNotify")));
+    const auto notify = LoadSystemFunction<Notify>(L"shell32.dll", "SHChangeNotify");
     if (notify != nullptr) {
         notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     }

@@ -46,11 +46,10 @@ TEST_F(FileSystemContract, PathExistsForFilesAndFolders) {
 }
 
 TEST_F(FileSystemContract, ReadsAttributesOfFilesAndFolders) {
-    EXPECT_EQ(files_->ReadAttributes(Path("file.txt")), FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(files_->ReadAttributes(Path("file.txt")), kFileAttributeArchive);
     const auto folder = files_->ReadAttributes(Path("sub"));
     ASSERT_TRUE(folder.has_value());
-    EXPECT_EQ(*folder & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN),
-              FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(*folder & (kFileAttributeDirectory | kFileAttributeHidden), kFileAttributeDirectory);
     EXPECT_FALSE(files_->ReadAttributes(Path("missing.txt")).has_value());
     EXPECT_FALSE(files_->ReadAttributes("").has_value());
 }
@@ -59,24 +58,24 @@ TEST_F(FileSystemContract, WritesAttributesAsGiven) {
     const std::string file = Path("file.txt");
     // No FILE_ATTRIBUTE_NORMAL: Wine reports the archive bit for every file.
     const std::uint32_t cases[] = {
-        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN,
-        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY,
-        FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY,
-        FILE_ATTRIBUTE_ARCHIVE,
+        kFileAttributeArchive | kFileAttributeHidden,
+        kFileAttributeArchive | kFileAttributeReadOnly,
+        kFileAttributeArchive | kFileAttributeHidden | kFileAttributeReadOnly,
+        kFileAttributeArchive,
     };
     for (std::uint32_t bits : cases) {
         ASSERT_TRUE(files_->WriteAttributes(file, bits)) << bits;
         EXPECT_EQ(files_->ReadAttributes(file), bits);
     }
-    EXPECT_FALSE(files_->WriteAttributes(Path("missing.txt"), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_FALSE(files_->WriteAttributes(Path("missing.txt"), kFileAttributeHidden));
 }
 
 TEST_F(FileSystemContract, HiddenBitAddsToAnArchiveFile) {
     const std::string file = Path("file.txt");
     const auto before = files_->ReadAttributes(file);
-    ASSERT_EQ(before, FILE_ATTRIBUTE_ARCHIVE);
-    ASSERT_TRUE(files_->WriteAttributes(file, *before | FILE_ATTRIBUTE_HIDDEN));
-    EXPECT_EQ(files_->ReadAttributes(file), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN);
+    ASSERT_EQ(before, kFileAttributeArchive);
+    ASSERT_TRUE(files_->WriteAttributes(file, *before | kFileAttributeHidden));
+    EXPECT_EQ(files_->ReadAttributes(file), kFileAttributeArchive | kFileAttributeHidden);
     EXPECT_TRUE(files_->PathExists(file));
 }
 
@@ -102,7 +101,7 @@ TEST_F(FileSystemContract, JapaneseNamesWithBackslashTrailBytes) {
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / u8"\u8868" / u8"\u30BD.txt"));
     EXPECT_TRUE(files_->PathExists(file));
     EXPECT_TRUE(files_->PathExists(Path(kTable)));
-    EXPECT_EQ(files_->ReadAttributes(file), FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(files_->ReadAttributes(file), kFileAttributeArchive);
 }
 
 TEST_F(FileSystemContract, ReportsWindowsErrorCodes) {

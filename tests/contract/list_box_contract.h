@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tolvex::testing {
 
 inline std::vector<std::wstring> ItemsOf(const ListBox& list) {
     std::vector<std::wstring> items;
+    items.reserve(static_cast<std::size_t>(std::max(list.ItemCount(), 0)));
     for (int i = 0; i < list.ItemCount(); ++i) items.push_back(list.ItemText(i));
     return items;
 }

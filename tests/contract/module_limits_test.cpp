@@ -16,7 +16,7 @@ namespace tolvex {
 
 namespace {
 
-constexpr RootKey kUser = HKEY_CURRENT_USER;
+constexpr RootKey kUser = kHkeyCurrentUser;
 constexpr const char* kLimitsRoot = "Software\\TolvexLimits";
 // The A-calls take subkey paths of at most this many characters.
 constexpr std::size_t kMaxPathCharacters = 260;
@@ -68,7 +68,8 @@ std::wstring NumberedText(std::size_t ansiSize) {
     std::size_t bytes = 0;
     for (int i = 0;; ++i) {
         const std::wstring number = std::to_wstring(i);
-        const std::size_t phraseBytes = number.size() + 2 * 5;  // five double-byte characters
+        const std::size_t phraseBytes =
+            number.size() + std::size_t{2} * 5;  // five double-byte characters
         if (bytes + phraseBytes > ansiSize) break;
         text += number + L"番目の値、";
         bytes += phraseBytes;
@@ -79,6 +80,7 @@ std::wstring NumberedText(std::size_t ansiSize) {
 
 std::vector<std::wstring> Widened(const std::vector<std::string>& names, const AnsiCodec& codec) {
     std::vector<std::wstring> wide;
+    wide.reserve(names.size());
     for (const std::string& name : names) wide.push_back(codec.FromAnsi(name));
     return wide;
 }
@@ -103,7 +105,7 @@ void ModuleLimits::TearDown() {
     DeleteTree(reg(), kUser, scratch_);
     EXPECT_FALSE(KeyThere(scratch_));
     KeyHandle parent = 0;
-    if (reg().OpenKeyEx(kUser, kLimitsRoot, KEY_ALL_ACCESS, parent) == kErrorSuccess) {
+    if (reg().OpenKeyEx(kUser, kLimitsRoot, kKeyAllAccess, parent) == kErrorSuccess) {
         reg().DeleteKey(parent, "");  // fails while another run still has its scratch key
         reg().CloseKey(parent);
     }
@@ -127,7 +129,7 @@ std::wstring ModuleLimits::TopLevelName(std::size_t length, wchar_t fill) {
 void ModuleLimits::MakeKey(const std::string& path) {
     ScopedKey key(reg());
     std::uint32_t disposition = 0;
-    ASSERT_EQ(reg().CreateKeyEx(kUser, path, "", REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, key.out(),
+    ASSERT_EQ(reg().CreateKeyEx(kUser, path, "", kRegOptionNonVolatile, kKeyAllAccess, key.out(),
                                 disposition),
               kErrorSuccess)
         << path;
@@ -136,7 +138,7 @@ void ModuleLimits::MakeKey(const std::string& path) {
 void ModuleLimits::SetValue(const std::string& path, const std::string& name, std::uint32_t type,
                             const Bytes& data) {
     ScopedKey key(reg());
-    ASSERT_EQ(reg().OpenKeyEx(kUser, path, KEY_ALL_ACCESS, key.out()), kErrorSuccess) << path;
+    ASSERT_EQ(reg().OpenKeyEx(kUser, path, kKeyAllAccess, key.out()), kErrorSuccess) << path;
     ASSERT_EQ(reg().SetValueEx(key.get(), name, type, data.data(),
                                static_cast<std::uint32_t>(data.size())),
               kErrorSuccess);
@@ -144,13 +146,13 @@ void ModuleLimits::SetValue(const std::string& path, const std::string& name, st
 
 bool ModuleLimits::KeyThere(const std::string& path) {
     ScopedKey key(reg());
-    return reg().OpenKeyEx(kUser, path, KEY_READ, key.out()) == kErrorSuccess;
+    return reg().OpenKeyEx(kUser, path, kKeyRead, key.out()) == kErrorSuccess;
 }
 
 std::vector<std::string> ModuleLimits::SubkeyNames(const std::string& path) {
     std::vector<std::string> names;
     ScopedKey key(reg());
-    if (reg().OpenKeyEx(kUser, path, KEY_READ, key.out()) != kErrorSuccess) return names;
+    if (reg().OpenKeyEx(kUser, path, kKeyRead, key.out()) != kErrorSuccess) return names;
     std::vector<char> name(1024);
     for (std::uint32_t i = 0;
          reg().EnumKey(key.get(), i, name.data(), static_cast<std::uint32_t>(name.size())) ==
@@ -164,7 +166,7 @@ std::vector<std::string> ModuleLimits::SubkeyNames(const std::string& path) {
 std::vector<std::string> ModuleLimits::ValueNames(const std::string& path) {
     std::vector<std::string> names;
     ScopedKey key(reg());
-    if (reg().OpenKeyEx(kUser, path, KEY_READ, key.out()) != kErrorSuccess) return names;
+    if (reg().OpenKeyEx(kUser, path, kKeyRead, key.out()) != kErrorSuccess) return names;
     std::vector<char> name(2 * kMaxValueNameCharacters + 2);
     for (std::uint32_t i = 0;; ++i) {
         auto length = static_cast<std::uint32_t>(name.size());
@@ -179,7 +181,7 @@ std::optional<Bytes> ModuleLimits::ValueData(const std::string& path, const std:
                                              std::uint32_t& type) {
     ScopedKey key(reg());
     std::uint32_t size = 0;
-    if (reg().OpenKeyEx(kUser, path, KEY_READ, key.out()) != kErrorSuccess ||
+    if (reg().OpenKeyEx(kUser, path, kKeyRead, key.out()) != kErrorSuccess ||
         reg().QueryValueEx(key.get(), name, &type, nullptr, &size) != kErrorSuccess) {
         return std::nullopt;
     }
@@ -202,7 +204,7 @@ TEST_P(ModuleLimits, SubkeyNamesOf255CharactersAreListedAndDeletedWhole) {
     for (const std::wstring& name : {ascii, japanese}) {
         ASSERT_LE((name + L"\\c\\g").size(), kMaxPathCharacters);
         MakeKey(Ansi(name + L"\\c\\g"));
-        SetValue(Ansi(name + L"\\c"), "v", REG_DWORD, {1, 0, 0, 0});
+        SetValue(Ansi(name + L"\\c"), "v", kRegDword, {1, 0, 0, 0});
     }
     const std::vector<std::wstring> before = Widened(SubkeyNames(""), services().ansi);
     ASSERT_EQ(std::count(before.begin(), before.end(), ascii), 1);
@@ -238,7 +240,7 @@ TEST_P(ModuleLimits, DeleteKeyTreeRemovesATree64LevelsDeep) {
         path += (level < 10 ? "\\0" : "\\") + std::to_string(level);
         if (level == 0) top = path;
         MakeKey(path + "\\s");
-        SetValue(path, "v", REG_SZ, {'a', 0});
+        SetValue(path, "v", kRegSz, {'a', 0});
     }
     ASSERT_LE(path.size(), kMaxPathCharacters);
     ASSERT_TRUE(KeyThere(path));
@@ -254,8 +256,9 @@ TEST_P(ModuleLimits, AKeyWithTheMostSubkeysIsListedAndDeletedWhole) {
     std::vector<std::wstring> expected;
     for (std::uint32_t i = 0; i < count; ++i) {
         // Zero-padded digits sort the same way on every registry.
-        std::wstring name = std::to_wstring(i);
-        name = L"k" + std::wstring(6 - name.size(), L'0') + name;
+        const std::wstring digits = std::to_wstring(i);
+        std::wstring name = L"k";
+        name.append(6 - digits.size(), L'0').append(digits);
         MakeKey(Sub("wide\\" + Ansi(name)));
         expected.push_back(std::move(name));
     }
@@ -282,15 +285,15 @@ TEST_P(ModuleLimits, MegabyteValuesAreReadCopiedAndListedWhole) {
     ASSERT_EQ(ansiText.size(), kMegabyte - 1);
     const Bytes textData(ansiText.c_str(), ansiText.c_str() + kMegabyte);  // with its NUL
     MakeKey(Sub("big"));
-    SetValue(Sub("big"), "bin", REG_BINARY, binary);
-    SetValue(Sub("big"), "text", REG_SZ, textData);
+    SetValue(Sub("big"), "bin", kRegBinary, binary);
+    SetValue(Sub("big"), "text", kRegSz, textData);
 
     struct Case {
         const char* name;
         std::uint32_t type;
         const Bytes& data;
     };
-    for (const Case& value : {Case{"bin", REG_BINARY, binary}, Case{"text", REG_SZ, textData}}) {
+    for (const Case& value : {Case{"bin", kRegBinary, binary}, Case{"text", kRegSz, textData}}) {
         SCOPED_TRACE(value.name);
         const std::wstring name = Wide(value.name);
         std::int32_t type = -1;
@@ -322,7 +325,7 @@ TEST_P(ModuleLimits, ValueNamesOf16383CharactersAreListedWhole) {
     const std::vector<std::wstring> names = {ascii, L"z", japanese};
     MakeKey(Sub("names"));
     for (const std::wstring& name : names)
-        SetValue(Sub("names"), Ansi(name), REG_DWORD, {1, 0, 0, 0});
+        SetValue(Sub("names"), Ansi(name), kRegDword, {1, 0, 0, 0});
     ASSERT_EQ(Widened(ValueNames(Sub("names")), services().ansi), names);
 
     HeadlessListBox list;

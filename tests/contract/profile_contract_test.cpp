@@ -218,10 +218,10 @@ TEST_P(ProfileContract, WriteKeepsAUnicodeFileUnicode) {
 TEST_P(ProfileContract, WritesAHiddenFile) {
     WriteFile("test.ini", "[S]\r\nk=old\r\n");
     const std::string path = Path("test.ini");
-    ASSERT_TRUE(files_->WriteAttributes(path, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(files_->WriteAttributes(path, kFileAttributeArchive | kFileAttributeHidden));
     EXPECT_TRUE(profile_->WriteString("S", "k", "new", path));
     EXPECT_EQ(Read("test.ini", "S", "k").Text(), "new");
-    EXPECT_EQ(files_->ReadAttributes(path), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(files_->ReadAttributes(path), kFileAttributeArchive | kFileAttributeHidden);
 }
 
 TEST_P(ProfileContract, MissingFolderFailsWritesAndDefaultsReads) {

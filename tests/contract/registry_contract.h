@@ -49,7 +49,7 @@ std::string RegistryWorldName(const ::testing::TestParamInfo<RegistryWorldFactor
 // The worlds of this suite, for other suites over the same registries: the in-memory
 // store, and the real registry (Windows builds only).
 std::unique_ptr<RegistryWorld> MakeMemoryWorld();
-std::unique_ptr<RegistryWorld> MakeWin32World();
+std::unique_ptr<RegistryWorld> MakeWin32RegistryWorld();
 
 // A key name that no other run uses.
 std::string UniqueName();
@@ -92,10 +92,10 @@ protected:
     // The subkey path below HKEY_CURRENT_USER of relative inside the scratch key.
     std::string Sub(const std::string& relative = {}) const;
     ErrorCode Create(const std::string& relative, ScopedKey& key,
-                     std::uint32_t options = REG_OPTION_NON_VOLATILE,
+                     std::uint32_t options = kRegOptionNonVolatile,
                      std::uint32_t* disposition = nullptr);
     ErrorCode Open(const std::string& relative, ScopedKey& key,
-                   std::uint32_t access = KEY_ALL_ACCESS);
+                   std::uint32_t access = kKeyAllAccess);
     // Creates relative and closes it again.
     void MakeKey(const std::string& relative);
     std::vector<std::string> SubkeyNames(KeyHandle key);

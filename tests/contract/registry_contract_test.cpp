@@ -15,7 +15,7 @@ namespace tolvex {
 
 namespace {
 
-constexpr RootKey kUser = HKEY_CURRENT_USER;
+constexpr RootKey kUser = kHkeyCurrentUser;
 constexpr const char* kContractRoot = "Software\\TolvexContract";
 
 using Bytes = std::vector<std::uint8_t>;
@@ -38,12 +38,12 @@ std::string UniqueName() {
 void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
     std::vector<std::string> children;
     KeyHandle key = 0;
-    if (registry.OpenKeyEx(root, path, KEY_ALL_ACCESS, key) != kErrorSuccess) return;
+    if (registry.OpenKeyEx(root, path, kKeyAllAccess, key) != kErrorSuccess) return;
     char name[1024];
     for (std::uint32_t i = 0; registry.EnumKey(key, i, name, sizeof name) == kErrorSuccess; ++i) {
         children.emplace_back(name);
     }
-    for (const std::string& child : children) DeleteTree(registry, root, path + "\\" + child);
+    for (const std::string& child : children) DeleteTree(registry, root, path + '\\' + child);
     registry.DeleteKey(key, "");
     registry.CloseKey(key);
 }
@@ -91,26 +91,26 @@ void RegistryContract::SetUp() {
     scratch_ = std::string(kContractRoot) + "\\" + unique_;
     ScopedKey key(reg());
     std::uint32_t disposition = 0;
-    ASSERT_EQ(reg().CreateKeyEx(kUser, scratch_, "", REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+    ASSERT_EQ(reg().CreateKeyEx(kUser, scratch_, "", kRegOptionNonVolatile, kKeyAllAccess,
                                 key.out(), disposition),
               kErrorSuccess);
-    ASSERT_EQ(disposition, REG_CREATED_NEW_KEY);
+    ASSERT_EQ(disposition, kRegCreatedNewKey);
 }
 
 void RegistryContract::TearDown() {
     world_->RestoreAccess();
     DeleteTree(reg(), kUser, scratch_);
     KeyHandle top = 0;
-    if (reg().OpenKeyEx(kUser, "", KEY_ALL_ACCESS, top) == kErrorSuccess) {
+    if (reg().OpenKeyEx(kUser, "", kKeyAllAccess, top) == kErrorSuccess) {
         for (const std::string& name : SubkeyNames(top)) {
             if (name.rfind(TopLevelName(0), 0) == 0) DeleteTree(reg(), kUser, name);
         }
         reg().CloseKey(top);
     }
     ScopedKey key(reg());
-    EXPECT_EQ(reg().OpenKeyEx(kUser, scratch_, KEY_READ, key.out()), kErrorFileNotFound);
+    EXPECT_EQ(reg().OpenKeyEx(kUser, scratch_, kKeyRead, key.out()), kErrorFileNotFound);
     KeyHandle parent = 0;
-    if (reg().OpenKeyEx(kUser, kContractRoot, KEY_ALL_ACCESS, parent) == kErrorSuccess) {
+    if (reg().OpenKeyEx(kUser, kContractRoot, kKeyAllAccess, parent) == kErrorSuccess) {
         reg().DeleteKey(parent, "");  // fails while another run still has its scratch key
         reg().CloseKey(parent);
     }
@@ -130,7 +130,7 @@ ErrorCode RegistryContract::Create(const std::string& relative, ScopedKey& key,
                                    std::uint32_t options, std::uint32_t* disposition) {
     std::uint32_t created = 0;
     const ErrorCode error =
-        reg().CreateKeyEx(kUser, Sub(relative), "", options, KEY_ALL_ACCESS, key.out(), created);
+        reg().CreateKeyEx(kUser, Sub(relative), "", options, kKeyAllAccess, key.out(), created);
     if (disposition != nullptr) *disposition = created;
     return error;
 }
@@ -175,29 +175,29 @@ std::vector<std::string> RegistryContract::ValueNames(KeyHandle key) {
 // Keys and paths.
 
 TEST_P(RegistryContract, RootsOpenAndUnknownRootsAreInvalidHandles) {
-    for (RootKey root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS,
-                         HKEY_CURRENT_CONFIG, HKEY_DYN_DATA}) {
+    for (RootKey root : {kHkeyClassesRoot, kHkeyCurrentUser, kHkeyLocalMachine, kHkeyUsers,
+                         kHkeyCurrentConfig, kHkeyDynData}) {
         ScopedKey key(reg());
-        EXPECT_EQ(reg().OpenKeyEx(root, "", KEY_READ, key.out()), kErrorSuccess) << root;
+        EXPECT_EQ(reg().OpenKeyEx(root, "", kKeyRead, key.out()), kErrorSuccess) << root;
     }
     ScopedKey key(reg());
-    EXPECT_EQ(reg().OpenKeyEx(0x80000009u, "", KEY_READ, key.out()), kErrorInvalidHandle);
-    EXPECT_EQ(reg().OpenKeyEx(0x80000009u, "Software", KEY_READ, key.out()), kErrorInvalidHandle);
+    EXPECT_EQ(reg().OpenKeyEx(0x80000009u, "", kKeyRead, key.out()), kErrorInvalidHandle);
+    EXPECT_EQ(reg().OpenKeyEx(0x80000009u, "Software", kKeyRead, key.out()), kErrorInvalidHandle);
 }
 
 TEST_P(RegistryContract, PathsSplitAtBackslashCharactersOnly) {
     ScopedKey key(reg());
     // A leading backslash is a bad path name (161), for opening and creating alike.
     const std::string backslash = "\\";
-    EXPECT_EQ(reg().OpenKeyEx(kUser, backslash + scratch_, KEY_READ, key.out()), kErrorBadPathname);
+    EXPECT_EQ(reg().OpenKeyEx(kUser, backslash + scratch_, kKeyRead, key.out()), kErrorBadPathname);
     std::uint32_t disposition = 0;
-    EXPECT_EQ(reg().CreateKeyEx(kUser, backslash + Sub("x"), "", 0, KEY_ALL_ACCESS, key.out(),
+    EXPECT_EQ(reg().CreateKeyEx(kUser, backslash + Sub("x"), "", 0, kKeyAllAccess, key.out(),
                                 disposition),
               kErrorBadPathname);
-    EXPECT_EQ(reg().OpenKeyEx(kUser, "\\", KEY_READ, key.out()), kErrorBadPathname);
+    EXPECT_EQ(reg().OpenKeyEx(kUser, "\\", kKeyRead, key.out()), kErrorBadPathname);
 
     // Doubled and trailing backslashes separate names like a single one.
-    MakeKey("a\\\\b\\");
+    MakeKey(R"(a\\b\)");
     ScopedKey opened(reg());
     EXPECT_EQ(Open("a\\b", opened), kErrorSuccess);
     ScopedKey again(reg());
@@ -235,7 +235,7 @@ TEST_P(RegistryContract, NamesAreCaseInsensitiveAndCasePreserving) {
         std::uint32_t disposition = 0;
         ScopedKey again(reg());
         EXPECT_EQ(Create(Ansi(c.openedAs), again, 0, &disposition), kErrorSuccess);
-        EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+        EXPECT_EQ(disposition, kRegOpenedExistingKey);
     }
     ScopedKey scratch(reg());
     ASSERT_EQ(Open("", scratch), kErrorSuccess);
@@ -245,8 +245,8 @@ TEST_P(RegistryContract, NamesAreCaseInsensitiveAndCasePreserving) {
     EXPECT_EQ(listed, created);
 
     // Values: found under any case; setting under another case keeps the first name.
-    ASSERT_EQ(SetValue(reg(), scratch.get(), "Value", REG_DWORD, {1, 0, 0, 0}), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), scratch.get(), "VALUE", REG_DWORD, {2, 0, 0, 0}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), scratch.get(), "Value", kRegDword, {1, 0, 0, 0}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), scratch.get(), "VALUE", kRegDword, {2, 0, 0, 0}), kErrorSuccess);
     const ValueRead read = ReadValue(reg(), scratch.get(), "vAlUe");
     EXPECT_EQ(read.error, kErrorSuccess);
     EXPECT_EQ(read.data, (Bytes{2, 0, 0, 0}));
@@ -263,6 +263,7 @@ TEST_P(RegistryContract, SubkeysEnumerateInCaseInsensitiveOrder) {
         expected = {L"0", L"_x", L"A", L"a1", L"b", L"Z", L"あ", L"ア", L"日本", L"Ａ"};
     }
     std::vector<std::string> expectedAnsi;
+    expectedAnsi.reserve(expected.size());
     for (const std::wstring& name : expected) expectedAnsi.push_back(Ansi(name));
 
     ScopedKey scratch(reg());
@@ -282,10 +283,10 @@ TEST_P(RegistryContract, EnumKeyNeedsRoomForTheNameAndItsNul) {
         SCOPED_TRACE(name.size());
         ScopedKey created(reg());
         std::uint32_t disposition = 0;
-        ASSERT_EQ(reg().CreateKeyEx(kUser, name, "", 0, KEY_ALL_ACCESS, created.out(), disposition),
+        ASSERT_EQ(reg().CreateKeyEx(kUser, name, "", 0, kKeyAllAccess, created.out(), disposition),
                   kErrorSuccess);
         ScopedKey root(reg());
-        ASSERT_EQ(reg().OpenKeyEx(kUser, "", KEY_READ, root.out()), kErrorSuccess);
+        ASSERT_EQ(reg().OpenKeyEx(kUser, "", kKeyRead, root.out()), kErrorSuccess);
         const std::vector<std::string> names = SubkeyNames(root.get());
         const auto at = std::find(names.begin(), names.end(), name);
         ASSERT_NE(at, names.end());
@@ -308,10 +309,10 @@ TEST_P(RegistryContract, EnumKeyNeedsRoomForTheNameAndItsNul) {
     // both refuse the name.
     ScopedKey refused(reg());
     std::uint32_t disposition = 0;
-    EXPECT_EQ(reg().CreateKeyEx(kUser, TopLevelName(257), "", 0, KEY_ALL_ACCESS, refused.out(),
+    EXPECT_EQ(reg().CreateKeyEx(kUser, TopLevelName(257), "", 0, kKeyAllAccess, refused.out(),
                                 disposition),
               kErrorInvalidParameter);
-    EXPECT_EQ(reg().OpenKeyEx(kUser, TopLevelName(257), KEY_READ, refused.out()),
+    EXPECT_EQ(reg().OpenKeyEx(kUser, TopLevelName(257), kKeyRead, refused.out()),
               kErrorInvalidParameter);
 }
 
@@ -335,20 +336,20 @@ TEST_P(RegistryContract, CreateKeyMakesEveryMissingKeyAndReportsTheDisposition) 
     std::uint32_t disposition = 0;
     ScopedKey deep(reg());
     ASSERT_EQ(Create("a\\b\\c\\d", deep, 0, &disposition), kErrorSuccess);
-    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    EXPECT_EQ(disposition, kRegCreatedNewKey);
     for (const char* path : {"a", "a\\b", "a\\b\\c"}) {
         ScopedKey key(reg());
         EXPECT_EQ(Open(path, key), kErrorSuccess) << path;
     }
     ScopedKey again(reg());
     EXPECT_EQ(Create("a\\b\\c\\d", again, 0, &disposition), kErrorSuccess);
-    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    EXPECT_EQ(disposition, kRegOpenedExistingKey);
     ScopedKey middle(reg());
     EXPECT_EQ(Create("a\\b", middle, 0, &disposition), kErrorSuccess);
-    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    EXPECT_EQ(disposition, kRegOpenedExistingKey);
     ScopedKey sibling(reg());
     EXPECT_EQ(Create("a\\b\\x", sibling, 0, &disposition), kErrorSuccess);
-    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    EXPECT_EQ(disposition, kRegCreatedNewKey);
     ScopedKey missing(reg());
     EXPECT_EQ(Open("a\\nothing\\here", missing), kErrorFileNotFound);
 }
@@ -369,7 +370,7 @@ TEST_P(RegistryContract, OnlyKeysWithoutSubkeysCanBeDeleted) {
     EXPECT_EQ(SubkeyNames(scratch.get()), std::vector<std::string>{});
 
     ScopedKey root(reg());
-    ASSERT_EQ(reg().OpenKeyEx(kUser, "", KEY_ALL_ACCESS, root.out()), kErrorSuccess);
+    ASSERT_EQ(reg().OpenKeyEx(kUser, "", kKeyAllAccess, root.out()), kErrorSuccess);
     EXPECT_EQ(reg().DeleteKey(root.get(), ""), kErrorAccessDenied);
 }
 
@@ -389,7 +390,7 @@ TEST_P(RegistryContract, HandlesOfADeletedKeyReportKeyDeleted) {
         EXPECT_EQ(reg().EnumKey(handle, 0, name, sizeof name), kErrorKeyDeleted);
         EXPECT_EQ(reg().EnumValue(handle, 0, name, length, nullptr, nullptr), kErrorKeyDeleted);
         EXPECT_EQ(reg().QueryValueEx(handle, "", nullptr, nullptr, &size), kErrorKeyDeleted);
-        EXPECT_EQ(reg().SetValueEx(handle, "v", REG_BINARY, &byte, 1), kErrorKeyDeleted);
+        EXPECT_EQ(reg().SetValueEx(handle, "v", kRegBinary, &byte, 1), kErrorKeyDeleted);
         EXPECT_EQ(reg().DeleteValue(handle, "v"), kErrorKeyDeleted);
         EXPECT_EQ(reg().DeleteKey(handle, ""), kErrorKeyDeleted);
         EXPECT_EQ(reg().DeleteKey(handle, "sub"), kErrorKeyDeleted);
@@ -402,16 +403,16 @@ TEST_P(RegistryContract, HandlesOfADeletedKeyReportKeyDeleted) {
 TEST_P(RegistryContract, HandleRightsLimitWhatCanBeDone) {
     MakeKey("k\\sub");
     ScopedKey reader(reg());
-    ASSERT_EQ(Open("k", reader, KEY_READ), kErrorSuccess);
+    ASSERT_EQ(Open("k", reader, kKeyRead), kErrorSuccess);
     const std::uint8_t byte = 1;
-    EXPECT_EQ(reg().SetValueEx(reader.get(), "v", REG_BINARY, &byte, 1), kErrorAccessDenied);
+    EXPECT_EQ(reg().SetValueEx(reader.get(), "v", kRegBinary, &byte, 1), kErrorAccessDenied);
     EXPECT_EQ(reg().DeleteValue(reader.get(), "v"), kErrorAccessDenied);
     EXPECT_EQ(reg().DeleteKey(reader.get(), ""), kErrorAccessDenied);
 
     constexpr std::uint32_t kSetValueOnly = 0x0002;
     ScopedKey writer(reg());
     ASSERT_EQ(Open("k", writer, kSetValueOnly), kErrorSuccess);
-    EXPECT_EQ(reg().SetValueEx(writer.get(), "v", REG_BINARY, &byte, 1), kErrorSuccess);
+    EXPECT_EQ(reg().SetValueEx(writer.get(), "v", kRegBinary, &byte, 1), kErrorSuccess);
     std::uint32_t size = 0;
     EXPECT_EQ(reg().QueryValueEx(writer.get(), "v", nullptr, nullptr, &size), kErrorAccessDenied);
     char name[16];
@@ -427,7 +428,7 @@ TEST_P(RegistryContract, ReadOnlyKeyOpensOnlyForReading) {
     MakeKey("locked\\inner");
     ScopedKey locked(reg());
     ASSERT_EQ(Open("locked", locked), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), locked.get(), "v", REG_DWORD, {7, 0, 0, 0}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), locked.get(), "v", kRegDword, {7, 0, 0, 0}), kErrorSuccess);
     world_->MakeReadOnly(Sub("locked"));
 
     ScopedKey full(reg());
@@ -435,7 +436,7 @@ TEST_P(RegistryContract, ReadOnlyKeyOpensOnlyForReading) {
     ScopedKey created(reg());
     EXPECT_EQ(Create("locked", created), kErrorAccessDenied);
     ScopedKey reader(reg());
-    ASSERT_EQ(Open("locked", reader, KEY_READ), kErrorSuccess);
+    ASSERT_EQ(Open("locked", reader, kKeyRead), kErrorSuccess);
     EXPECT_EQ(ReadValue(reg(), reader.get(), "v").data, (Bytes{7, 0, 0, 0}));
     EXPECT_EQ(SubkeyNames(reader.get()), std::vector<std::string>{"inner"});
     ScopedKey scratch(reg());
@@ -449,18 +450,18 @@ TEST_P(RegistryContract, ReadOnlyKeyOpensOnlyForReading) {
 TEST_P(RegistryContract, NonVolatileKeysCannotBeCreatedUnderVolatileOnes) {
     std::uint32_t disposition = 0;
     ScopedKey key(reg());
-    ASSERT_EQ(Create("vol", key, REG_OPTION_VOLATILE), kErrorSuccess);
+    ASSERT_EQ(Create("vol", key, kRegOptionVolatile), kErrorSuccess);
     ScopedKey child(reg());
-    EXPECT_EQ(Create("vol\\plain", child, REG_OPTION_NON_VOLATILE), kErrorChildMustBeVolatile);
-    EXPECT_EQ(Create("vol\\a\\b", child, REG_OPTION_NON_VOLATILE), kErrorChildMustBeVolatile);
+    EXPECT_EQ(Create("vol\\plain", child, kRegOptionNonVolatile), kErrorChildMustBeVolatile);
+    EXPECT_EQ(Create("vol\\a\\b", child, kRegOptionNonVolatile), kErrorChildMustBeVolatile);
     ScopedKey volatileChild(reg());
-    EXPECT_EQ(Create("vol\\a\\b", volatileChild, REG_OPTION_VOLATILE), kErrorSuccess);
+    EXPECT_EQ(Create("vol\\a\\b", volatileChild, kRegOptionVolatile), kErrorSuccess);
     // Opening an existing volatile key asks nothing of the option.
     ScopedKey existing(reg());
-    EXPECT_EQ(Create("vol\\a", existing, REG_OPTION_NON_VOLATILE, &disposition), kErrorSuccess);
-    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    EXPECT_EQ(Create("vol\\a", existing, kRegOptionNonVolatile, &disposition), kErrorSuccess);
+    EXPECT_EQ(disposition, kRegOpenedExistingKey);
     ScopedKey underPlain(reg());
-    EXPECT_EQ(Create("plain\\vol", underPlain, REG_OPTION_VOLATILE), kErrorSuccess);
+    EXPECT_EQ(Create("plain\\vol", underPlain, kRegOptionVolatile), kErrorSuccess);
 }
 
 // Values.
@@ -472,17 +473,17 @@ TEST_P(RegistryContract, ValuesKeepTheirTypeAndBytes) {
         Bytes data;
     };
     const std::vector<Case> cases = {
-        {"", REG_SZ, ToBytes(std::string("default\0", 8))},
-        {"sz", REG_SZ, ToBytes(Ansi(L"日本語のテキスト") + std::string(1, '\0'))},
-        {"expand", REG_EXPAND_SZ, ToBytes(std::string("%TEMP%\\x\0", 9))},
-        {"multi", REG_MULTI_SZ, ToBytes(std::string("a\0bc\0\0", 6))},
-        {"binary", REG_BINARY, {0x01, 0xAB, 0xFF}},
-        {"emptyBinary", REG_BINARY, {}},
-        {"emptySz", REG_SZ, {}},
-        {"dword", REG_DWORD, {0x78, 0x56, 0x34, 0x12}},
-        {"shortDword", REG_DWORD, {1, 2, 3}},
-        {"none", REG_NONE, {}},
-        {Ansi(L"値"), REG_RESOURCE_LIST, {9, 8, 7}},
+        {"", kRegSz, ToBytes(std::string("default\0", 8))},
+        {"sz", kRegSz, ToBytes(Ansi(L"日本語のテキスト") + std::string(1, '\0'))},
+        {"expand", kRegExpandSz, ToBytes(std::string("%TEMP%\\x\0", 9))},
+        {"multi", kRegMultiSz, ToBytes(std::string("a\0bc\0\0", 6))},
+        {"binary", kRegBinary, {0x01, 0xAB, 0xFF}},
+        {"emptyBinary", kRegBinary, {}},
+        {"emptySz", kRegSz, {}},
+        {"dword", kRegDword, {0x78, 0x56, 0x34, 0x12}},
+        {"shortDword", kRegDword, {1, 2, 3}},
+        {"none", kRegNone, {}},
+        {Ansi(L"値"), kRegResourceList, {9, 8, 7}},
     };
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
@@ -496,21 +497,21 @@ TEST_P(RegistryContract, ValuesKeepTheirTypeAndBytes) {
         EXPECT_EQ(read.data, c.data) << c.name;
     }
     // Setting again replaces type and data.
-    ASSERT_EQ(SetValue(reg(), key.get(), "sz", REG_BINARY, {5}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), "sz", kRegBinary, {5}), kErrorSuccess);
     const ValueRead replaced = ReadValue(reg(), key.get(), "sz");
-    EXPECT_EQ(replaced.type, REG_BINARY);
+    EXPECT_EQ(replaced.type, kRegBinary);
     EXPECT_EQ(replaced.data, Bytes{5});
 }
 
 TEST_P(RegistryContract, QueryValueReportsSizesAndRefusesSmallBuffers) {
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), "bin", REG_BINARY, {0x01, 0xAB, 0xFF}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), "bin", kRegBinary, {0x01, 0xAB, 0xFF}), kErrorSuccess);
 
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     EXPECT_EQ(reg().QueryValueEx(key.get(), "bin", &type, nullptr, &size), kErrorSuccess);
-    EXPECT_EQ(type, REG_BINARY);
+    EXPECT_EQ(type, kRegBinary);
     EXPECT_EQ(size, 3u);
     EXPECT_EQ(reg().QueryValueEx(key.get(), "bin", nullptr, nullptr, nullptr), kErrorSuccess);
 
@@ -519,7 +520,7 @@ TEST_P(RegistryContract, QueryValueReportsSizesAndRefusesSmallBuffers) {
     type = 0;
     EXPECT_EQ(reg().QueryValueEx(key.get(), "bin", &type, buffer, &size), kErrorMoreData);
     EXPECT_EQ(size, 3u);
-    EXPECT_EQ(type, REG_BINARY);
+    EXPECT_EQ(type, kRegBinary);
     EXPECT_EQ(buffer[0], 0x5A);
     size = 3;
     EXPECT_EQ(reg().QueryValueEx(key.get(), "bin", &type, buffer, &size), kErrorSuccess);
@@ -535,7 +536,7 @@ TEST_P(RegistryContract, StringsWithoutNulAreStoredAsGiven) {
     ASSERT_EQ(Open("", key), kErrorSuccess);
     // The byte after the given four is not NUL, so exactly four bytes are stored.
     const std::string text = "FullX";
-    ASSERT_EQ(reg().SetValueEx(key.get(), "s", REG_SZ,
+    ASSERT_EQ(reg().SetValueEx(key.get(), "s", kRegSz,
                                reinterpret_cast<const std::uint8_t*>(text.data()), 4),
               kErrorSuccess);
     std::uint32_t size = 0;
@@ -556,7 +557,7 @@ TEST_P(RegistryContract, StringsWithoutNulAreStoredAsGiven) {
     EXPECT_EQ(buffer[4], 'Z');
 
     // An empty string value stays empty, and gets no NUL either.
-    ASSERT_EQ(reg().SetValueEx(key.get(), "e", REG_SZ, nullptr, 0), kErrorSuccess);
+    ASSERT_EQ(reg().SetValueEx(key.get(), "e", kRegSz, nullptr, 0), kErrorSuccess);
     std::memset(buffer, 'Z', sizeof buffer);
     size = sizeof buffer;
     ASSERT_EQ(reg().QueryValueEx(key.get(), "e", nullptr, buffer, &size), kErrorSuccess);
@@ -572,13 +573,13 @@ TEST_P(RegistryContract, StringFollowedByNulInMemory) {
     ASSERT_EQ(Open("", key), kErrorSuccess);
     const char text[] = "abc";
     ASSERT_EQ(
-        reg().SetValueEx(key.get(), "s", REG_SZ, reinterpret_cast<const std::uint8_t*>(text), 3),
+        reg().SetValueEx(key.get(), "s", kRegSz, reinterpret_cast<const std::uint8_t*>(text), 3),
         kErrorSuccess);
     std::uint32_t size = 0;
     EXPECT_EQ(reg().QueryValueEx(key.get(), "s", nullptr, nullptr, &size), kErrorSuccess);
     EXPECT_EQ(size, 4u);
     const char unterminated[] = "abcx";
-    ASSERT_EQ(reg().SetValueEx(key.get(), "u", REG_SZ,
+    ASSERT_EQ(reg().SetValueEx(key.get(), "u", kRegSz,
                                reinterpret_cast<const std::uint8_t*>(unterminated), 3),
               kErrorSuccess);
     EXPECT_EQ(reg().QueryValueEx(key.get(), "u", nullptr, nullptr, &size), kErrorSuccess);
@@ -588,7 +589,7 @@ TEST_P(RegistryContract, StringFollowedByNulInMemory) {
 TEST_P(RegistryContract, EnumValueNameBufferRules) {
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), "Test", REG_SZ, ToBytes(std::string("abcdef\0", 7))),
+    ASSERT_EQ(SetValue(reg(), key.get(), "Test", kRegSz, ToBytes(std::string("abcdef\0", 7))),
               kErrorSuccess);
 
     char name[16];
@@ -598,7 +599,7 @@ TEST_P(RegistryContract, EnumValueNameBufferRules) {
     ASSERT_EQ(reg().EnumValue(key.get(), 0, name, length, &type, &size), kErrorSuccess);
     EXPECT_EQ(std::string(name), "Test");
     EXPECT_EQ(length, 4u);
-    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(type, kRegSz);
     EXPECT_EQ(size, 7u);
 
     // Too small: the length stays, the buffer holds what fits before a NUL in its last
@@ -610,7 +611,7 @@ TEST_P(RegistryContract, EnumValueNameBufferRules) {
     EXPECT_EQ(reg().EnumValue(key.get(), 0, name, length, &type, &size), kErrorMoreData);
     EXPECT_EQ(length, 4u);
     EXPECT_EQ(std::string(name), "Tes");
-    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(type, kRegSz);
     EXPECT_EQ(size, 7u);
     length = 0;
     EXPECT_EQ(reg().EnumValue(key.get(), 0, name, length, nullptr, nullptr), kErrorMoreData);
@@ -621,7 +622,7 @@ TEST_P(RegistryContract, EnumValueNameBufferRules) {
 
     // A double-byte character is not cut in half.
     ASSERT_EQ(reg().DeleteValue(key.get(), "Test"), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), Ansi(L"日本語"), REG_BINARY, {}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), Ansi(L"日本語"), kRegBinary, {}), kErrorSuccess);
     length = 6;
     EXPECT_EQ(reg().EnumValue(key.get(), 0, name, length, nullptr, nullptr), kErrorMoreData);
     EXPECT_EQ(std::string(name, 4), Ansi(L"日本"));
@@ -640,7 +641,7 @@ TEST_P(RegistryContract, ValueNamesUpTo16383Characters) {
     for (int i = 0; i < 16383; ++i) japanese += Ansi(L"値");
     for (const std::string& name : {ascii, japanese}) {
         SCOPED_TRACE(name.size());
-        ASSERT_EQ(SetValue(reg(), key.get(), name, REG_DWORD, {1, 0, 0, 0}), kErrorSuccess);
+        ASSERT_EQ(SetValue(reg(), key.get(), name, kRegDword, {1, 0, 0, 0}), kErrorSuccess);
         EXPECT_EQ(ReadValue(reg(), key.get(), name).error, kErrorSuccess);
         std::vector<char> buffer(name.size() + 1);
         auto length = static_cast<std::uint32_t>(name.size());
@@ -652,7 +653,7 @@ TEST_P(RegistryContract, ValueNamesUpTo16383Characters) {
         EXPECT_EQ(length, name.size());
         ASSERT_EQ(reg().DeleteValue(key.get(), name), kErrorSuccess);
     }
-    EXPECT_EQ(SetValue(reg(), key.get(), std::string(16384, 'v'), REG_DWORD, {1, 0, 0, 0}),
+    EXPECT_EQ(SetValue(reg(), key.get(), std::string(16384, 'v'), kRegDword, {1, 0, 0, 0}),
               kErrorInvalidParameter);
 }
 
@@ -661,12 +662,12 @@ TEST_P(RegistryContract, ValueEnumerationOrder) {
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
     for (const char* name : {"b", "A", "c", "", "d"}) {
-        ASSERT_EQ(SetValue(reg(), key.get(), name, REG_DWORD, {1, 0, 0, 0}), kErrorSuccess);
+        ASSERT_EQ(SetValue(reg(), key.get(), name, kRegDword, {1, 0, 0, 0}), kErrorSuccess);
     }
-    ASSERT_EQ(SetValue(reg(), key.get(), "b", REG_SZ, ToBytes(std::string("x\0", 2))),
+    ASSERT_EQ(SetValue(reg(), key.get(), "b", kRegSz, ToBytes(std::string("x\0", 2))),
               kErrorSuccess);
     ASSERT_EQ(reg().DeleteValue(key.get(), "A"), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), "A", REG_DWORD, {2, 0, 0, 0}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), "A", kRegDword, {2, 0, 0, 0}), kErrorSuccess);
 
     const std::vector<std::string> expected =
         behaviour().valuesSorted ? std::vector<std::string>{"", "A", "b", "c", "d"}
@@ -677,8 +678,8 @@ TEST_P(RegistryContract, ValueEnumerationOrder) {
 TEST_P(RegistryContract, DeleteValueRemovesOnlyExistingValues) {
     ScopedKey key(reg());
     ASSERT_EQ(Open("", key), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), "v", REG_BINARY, {1}), kErrorSuccess);
-    ASSERT_EQ(SetValue(reg(), key.get(), "", REG_SZ, {}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), "v", kRegBinary, {1}), kErrorSuccess);
+    ASSERT_EQ(SetValue(reg(), key.get(), "", kRegSz, {}), kErrorSuccess);
     EXPECT_EQ(reg().DeleteValue(key.get(), "V"), kErrorSuccess);
     EXPECT_EQ(reg().DeleteValue(key.get(), "v"), kErrorFileNotFound);
     EXPECT_EQ(reg().DeleteValue(key.get(), ""), kErrorSuccess);
@@ -695,12 +696,12 @@ public:
     Registry& registry() override { return registry_; }
     RegistryBehaviour behaviour() const override { return {}; }
     void MakeReadOnly(const std::string& path) override {
-        registry_.SetReadOnly(HKEY_CURRENT_USER, path);
+        registry_.SetReadOnly(kHkeyCurrentUser, path);
         locked_.push_back(path);
     }
     void RestoreAccess() override {
         for (const std::string& path : locked_) {
-            registry_.SetReadOnly(HKEY_CURRENT_USER, path, false);
+            registry_.SetReadOnly(kHkeyCurrentUser, path, false);
         }
         locked_.clear();
     }
@@ -722,17 +723,17 @@ INSTANTIATE_TEST_SUITE_P(Memory, RegistryContract,
 
 class MemoryRegistryTest : public ::testing::Test {
 protected:
-    KeyHandle Create(const std::string& path, std::uint32_t options = REG_OPTION_NON_VOLATILE) {
+    KeyHandle Create(const std::string& path, std::uint32_t options = kRegOptionNonVolatile) {
         KeyHandle key = 0;
         std::uint32_t disposition = 0;
-        EXPECT_EQ(registry.CreateKeyEx(kUser, path, "", options, KEY_ALL_ACCESS, key, disposition),
+        EXPECT_EQ(registry.CreateKeyEx(kUser, path, "", options, kKeyAllAccess, key, disposition),
                   kErrorSuccess)
             << path;
         return key;
     }
     bool Exists(const std::string& path) {
         KeyHandle key = 0;
-        if (registry.OpenKeyEx(kUser, path, KEY_READ, key) != kErrorSuccess) return false;
+        if (registry.OpenKeyEx(kUser, path, kKeyRead, key) != kErrorSuccess) return false;
         registry.CloseKey(key);
         return true;
     }
@@ -750,8 +751,8 @@ TEST_F(MemoryRegistryTest, FaultHookSeesEveryCallAndAFailureChangesNothing) {
     });
     const KeyHandle key = Create("Software\\Mixed\\Key");
     const std::uint8_t byte = 1;
-    EXPECT_EQ(registry.SetValueEx(key, "bad", REG_BINARY, &byte, 1), kErrorAccessDenied);
-    EXPECT_EQ(registry.SetValueEx(key, "good", REG_BINARY, &byte, 1), kErrorSuccess);
+    EXPECT_EQ(registry.SetValueEx(key, "bad", kRegBinary, &byte, 1), kErrorAccessDenied);
+    EXPECT_EQ(registry.SetValueEx(key, "good", kRegBinary, &byte, 1), kErrorSuccess);
     EXPECT_EQ(registry.QueryValueEx(key, "bad", nullptr, nullptr, nullptr), kErrorFileNotFound);
     EXPECT_EQ(registry.DeleteKey(key, "sub"), kErrorFileNotFound);
     EXPECT_EQ(registry.CloseKey(key), kErrorSuccess);
@@ -759,10 +760,11 @@ TEST_F(MemoryRegistryTest, FaultHookSeesEveryCallAndAFailureChangesNothing) {
 
     using Call = std::tuple<RegistryOp, std::string, std::string, std::uint64_t>;
     std::vector<Call> seen;
+    seen.reserve(calls.size());
     for (const RegistryCall& call : calls) {
         seen.emplace_back(call.op, call.path, call.name, call.sequence);
     }
-    const std::string path = "HKEY_CURRENT_USER\\Software\\Mixed\\Key";
+    const std::string path = R"(HKEY_CURRENT_USER\Software\Mixed\Key)";
     EXPECT_EQ(seen, (std::vector<Call>{{RegistryOp::CreateKey, path, "", 0},
                                        {RegistryOp::SetValue, path, "bad", 1},
                                        {RegistryOp::SetValue, path, "good", 2},
@@ -779,7 +781,7 @@ TEST_F(MemoryRegistryTest, FailedCallsLeaveTheStoreAsItWas) {
     });
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    EXPECT_EQ(registry.CreateKeyEx(kUser, "A", "", 0, KEY_ALL_ACCESS, key, disposition),
+    EXPECT_EQ(registry.CreateKeyEx(kUser, "A", "", 0, kKeyAllAccess, key, disposition),
               kErrorInvalidParameter);
     EXPECT_EQ(key, 0u);
     EXPECT_EQ(registry.OpenHandleCount(), 0u);
@@ -817,10 +819,10 @@ TEST_F(MemoryRegistryTest, SetReadOnlyCreatesMissingKeysAndCanBeUndone) {
     EXPECT_FALSE(registry.IsVolatile(kUser, "Locked\\Key"));
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    EXPECT_EQ(registry.OpenKeyEx(kUser, "Locked\\Key", KEY_ALL_ACCESS, key), kErrorAccessDenied);
+    EXPECT_EQ(registry.OpenKeyEx(kUser, "Locked\\Key", kKeyAllAccess, key), kErrorAccessDenied);
     // As on Windows, and unlike Wine, nothing can be created under a read-only key.
-    EXPECT_EQ(registry.CreateKeyEx(kUser, "Locked\\Key\\Sub", "", REG_OPTION_VOLATILE,
-                                   KEY_ALL_ACCESS, key, disposition),
+    EXPECT_EQ(registry.CreateKeyEx(kUser, "Locked\\Key\\Sub", "", kRegOptionVolatile, kKeyAllAccess,
+                                   key, disposition),
               kErrorAccessDenied);
     EXPECT_EQ(registry.OpenHandleCount(), 0u);
 
@@ -828,15 +830,15 @@ TEST_F(MemoryRegistryTest, SetReadOnlyCreatesMissingKeysAndCanBeUndone) {
     registry.CloseKey(Create("Locked\\Key\\Sub"));
     EXPECT_TRUE(Exists("Locked\\Key\\Sub"));
 
-    const KeyHandle volatileKey = Create("Vol", REG_OPTION_VOLATILE);
+    const KeyHandle volatileKey = Create("Vol", kRegOptionVolatile);
     registry.CloseKey(volatileKey);
     registry.SetReadOnly(kUser, "Vol\\Inner");
     EXPECT_TRUE(registry.IsVolatile(kUser, "Vol\\Inner"));
 }
 
 TEST_F(MemoryRegistryTest, RestartDropsVolatileKeysOnly) {
-    registry.CloseKey(Create("Plain\\Vol\\Deeper", REG_OPTION_NON_VOLATILE));
-    registry.CloseKey(Create("Plain\\V2\\Deep", REG_OPTION_VOLATILE));
+    registry.CloseKey(Create("Plain\\Vol\\Deeper", kRegOptionNonVolatile));
+    registry.CloseKey(Create("Plain\\V2\\Deep", kRegOptionVolatile));
     const KeyHandle open = Create("Plain\\V2\\Deep");
     EXPECT_TRUE(registry.IsVolatile(kUser, "plain\\v2"));
     EXPECT_TRUE(registry.IsVolatile(kUser, "Plain\\V2\\Deep"));
@@ -857,7 +859,7 @@ TEST_F(MemoryRegistryTest, KeyNamesStopAtTheDocumented255Characters) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
     EXPECT_EQ(
-        registry.CreateKeyEx(kUser, std::string(256, 'k'), "", 0, KEY_ALL_ACCESS, key, disposition),
+        registry.CreateKeyEx(kUser, std::string(256, 'k'), "", 0, kKeyAllAccess, key, disposition),
         kErrorInvalidParameter);
 }
 
@@ -870,10 +872,10 @@ TEST_F(MemoryRegistryTest, EnumeratesAHundredThousandEntriesInOnePass) {
         KeyHandle child = 0;
         std::uint32_t disposition = 0;
         ASSERT_EQ(
-            registry.CreateKeyEx(kUser, "Big\\" + name, "", 0, KEY_ALL_ACCESS, child, disposition),
+            registry.CreateKeyEx(kUser, "Big\\" + name, "", 0, kKeyAllAccess, child, disposition),
             kErrorSuccess);
         registry.CloseKey(child);
-        ASSERT_EQ(registry.SetValueEx(key, name, REG_DWORD, data.data(), 4), kErrorSuccess);
+        ASSERT_EQ(registry.SetValueEx(key, name, kRegDword, data.data(), 4), kErrorSuccess);
     }
     char name[32];
     for (std::uint32_t i = 0; i < kCount; ++i) {

@@ -27,8 +27,8 @@ constexpr wchar_t kWineClickKey[] =
 // desktop of a session starts, which may happen while the dialog starts.
 constexpr const wchar_t* kWineVideoKeys[] = {
     L"hkey_local_machine\\system\\currentcontrolset\\control\\video",
-    L"hkey_local_machine\\system\\currentcontrolset\\hardware profiles\\current\\system\\"
-    L"currentcontrolset\\control\\video",
+    (L"hkey_local_machine\\system\\currentcontrolset\\hardware profiles\\current\\system\\"
+     L"currentcontrolset\\control\\video"),
     L"hkey_local_machine\\hardware\\devicemap\\video",
 };
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/headless/headless_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "platform/portable/headless_form.h"
 #include "tests/support/registry_probe.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/world.h"

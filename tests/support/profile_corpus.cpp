@@ -54,9 +54,9 @@ constexpr std::string_view kOddNames[] = {";semi", "#hash", "\"dq\"", "'sq'",   
                                           "a;b",   "q\"in", "a=b",    "x y  z", ".",   "Menu1]"};
 constexpr std::string_view kBlanks[] = {"", "", "", " ", "  ", "\t", " \t ", "\x1A", "\v", "\f "};
 constexpr std::string_view kQuoted[] = {
-    "\"quoted\"", "'single'", "\"mixed'", "\"",       "'",          "\"\"",   "''",
-    "\"  in  \"", "a\"b\"",   "\"a\"b\"", "'it''s'",  "\"x\" ; c",  "\"lead", "trail\"",
-    "\" \"",      "\"'\"",    "'\"'",     "\"\"\"\"", "\"a\" \"b\""};
+    "\"quoted\"", "'single'", "\"mixed'", "\"",      "'",         "\"\"",   "''",
+    "\"  in  \"", "a\"b\"",   R"("a"b")", "'it''s'", "\"x\" ; c", "\"lead", "trail\"",
+    "\" \"",      "\"'\"",    "'\"'",     R"("""")", R"("a" "b")"};
 constexpr std::string_view kDefaults[] = {std::string_view("\0", 1),
                                           std::string_view("d\0e", 3),
                                           "",
@@ -320,7 +320,7 @@ std::string EncodeUnicode(Rng& rng, std::string_view text, bool utf8, Draft& dra
     const std::string_view header = "\r\n[Foreign]\r\n";
     for (char c : header) codes.push_back(static_cast<unsigned char>(c));
     codes.insert(codes.end(), std::begin(kForeign), std::end(kForeign));
-    draft.sections.push_back("Foreign");
+    draft.sections.emplace_back("Foreign");
     draft.keys.insert(draft.keys.end(), {"u", "bad"});
     draft.written.insert(draft.written.end(), {{"Foreign", "u"}, {"Foreign", "bad"}});
     std::string out = utf8 ? "\xEF\xBB\xBF" : "\xFF\xFE";
@@ -366,7 +366,7 @@ std::vector<ProfileQuery> Queries(Rng& rng, const Draft& draft) {
             written ? Vary(rng, rng.Pick(draft.written))
                     : std::pair(Vary(rng, rng.Pick(sections)), Vary(rng, rng.Pick(keys)));
         const std::uint32_t size = rng.Percent(70) ? 128 : rng.Pick(kOtherSizes);
-        for (std::string defaultValue : {std::string("A"), std::string("B"), Default(rng)}) {
+        for (const std::string& defaultValue : {std::string("A"), std::string("B"), Default(rng)}) {
             queries.push_back({section, key, defaultValue, size});
         }
     }

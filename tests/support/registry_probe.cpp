@@ -14,7 +14,7 @@ struct Query {
 Query QueryValue(Registry& registry, const AnsiCodec& ansi, RootKey root, const std::wstring& path,
                  const std::wstring& name) {
     KeyHandle key = 0;
-    const ErrorCode opened = registry.OpenKeyEx(root, ansi.ToAnsi(path), KEY_READ, key);
+    const ErrorCode opened = registry.OpenKeyEx(root, ansi.ToAnsi(path), kKeyRead, key);
     if (opened != kErrorSuccess) return {opened, 0, {}};
     std::uint32_t type = 0;
     std::uint32_t size = 0;
@@ -34,7 +34,7 @@ Query QueryValue(Registry& registry, const AnsiCodec& ansi, RootKey root, const 
 void RegistryProbe::Create(RootKey root, const std::wstring& path) const {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    if (registry_.CreateKeyEx(root, ansi_.ToAnsi(path), "", REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+    if (registry_.CreateKeyEx(root, ansi_.ToAnsi(path), "", kRegOptionNonVolatile, kKeyAllAccess,
                               key, disposition) != kErrorSuccess) {
         throw std::runtime_error("cannot create a test key");
     }
@@ -43,7 +43,7 @@ void RegistryProbe::Create(RootKey root, const std::wstring& path) const {
 
 bool RegistryProbe::Exists(RootKey root, const std::wstring& path) const {
     KeyHandle key = 0;
-    if (registry_.OpenKeyEx(root, ansi_.ToAnsi(path), KEY_READ, key) != kErrorSuccess) {
+    if (registry_.OpenKeyEx(root, ansi_.ToAnsi(path), kKeyRead, key) != kErrorSuccess) {
         return false;
     }
     registry_.CloseKey(key);

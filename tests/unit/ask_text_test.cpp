@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(AskTextTest, PassesEverythingToTheInputBox) {
-    world.toolkit.inputAnswers.push_back(L"答え");
+    world.toolkit.inputAnswers.emplace_back(L"答え");
 
     EXPECT_EQ(Ask(), L"答え");
 
@@ -32,8 +32,8 @@ TEST_F(AskTextTest, PassesEverythingToTheInputBox) {
 }
 
 TEST_F(AskTextTest, TellsCancelFromAnEmptyAnswer) {
-    world.toolkit.inputAnswers.push_back(L"");
-    world.toolkit.inputAnswers.push_back(std::nullopt);
+    world.toolkit.inputAnswers.emplace_back(L"");
+    world.toolkit.inputAnswers.emplace_back(std::nullopt);
 
     EXPECT_EQ(Ask(), L"");
     const std::wstring cancelled = Ask();

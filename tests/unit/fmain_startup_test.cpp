@@ -21,7 +21,7 @@ class InstalledStateTest : public ::testing::TestWithParam<InstalledCase> {};
 TEST_P(InstalledStateTest, ChecksInstalledCommandsWithTheirTargets) {
     DialogWorld world;
     world.StageProgramFiles();
-    for (const std::wstring& key : GetParam().keys) world.probe.Create(HKEY_CLASSES_ROOT, key);
+    for (const std::wstring& key : GetParam().keys) world.probe.Create(kHkeyClassesRoot, key);
 
     ASSERT_TRUE(world.Start());
 
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex3");
-    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex3");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3");
+    world.registry.SetReadOnly(kHkeyClassesRoot, "*\\shell\\Tolvex3");
 
     ASSERT_TRUE(world.Start());
 
@@ -100,7 +100,7 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileAndCloses) {
     DialogWorld world;
     Put(world.folder, L"Tolvex.Dll", GetParam().companion, "MZ");
     Put(world.folder, L"Install.ini", GetParam().settings, FiveCaptionsIni());
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex1");
     const std::uint64_t callsBefore = world.registry.CallCount();
 
     EXPECT_FALSE(world.Start());
@@ -169,7 +169,7 @@ TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
     world.StageProgramIn(L"cafe");
     const std::wstring folder = world.StageProgramIn(RelativeFolder(c, world.folder));
     world.app.exeBaseName = c.exeBaseName;
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex1");
     const std::uint64_t callsBefore = world.registry.CallCount();
 
     const bool shown = world.Start();
@@ -239,7 +239,7 @@ TEST(Startup, JapaneseCaptionsAreReadInTheAnsiCodePage) {
 TEST(ListHandling, InstallButtonFollowsTheCheckMarks) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex2");
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex2");
     ASSERT_TRUE(world.Start());
     HeadlessCheckList& list = world.form.List();
 
@@ -270,7 +270,7 @@ TEST(ListHandling, HintFollowsTheCurrentItem) {
 TEST(ListHandling, SelectAllChecksEveryItem) {
     DialogWorld world;
     world.StageProgramFiles();
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex4");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex4");
     ASSERT_TRUE(world.Start());
     world.form.List().SetChecked(3, false);
     ASSERT_FALSE(world.form.Enabled(ControlId::comInstall0));

@@ -10,8 +10,8 @@ namespace {
 
 class KeyOpsTest : public ::testing::Test {
 protected:
-    void Create(const std::wstring& path) { probe.Create(HKEY_CURRENT_USER, path); }
-    bool Exists(const std::wstring& path) { return probe.Exists(HKEY_CURRENT_USER, path); }
+    void Create(const std::wstring& path) { probe.Create(kHkeyCurrentUser, path); }
+    bool Exists(const std::wstring& path) { return probe.Exists(kHkeyCurrentUser, path); }
     void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
 
     World world;
@@ -22,14 +22,14 @@ protected:
 TEST_F(KeyOpsTest, KeyExistsNeedsFullAccess) {
     Create(L"A\\B");
     Create(L"A\\ReadOnly");
-    world.registry.SetReadOnly(HKEY_CURRENT_USER, "A\\ReadOnly");
+    world.registry.SetReadOnly(kHkeyCurrentUser, "A\\ReadOnly");
 
-    EXPECT_TRUE(KeyExists(services, HKEY_CURRENT_USER, L"A\\B"));
-    EXPECT_TRUE(KeyExists(services, HKEY_CURRENT_USER, L"a\\b"));
-    EXPECT_FALSE(KeyExists(services, HKEY_CURRENT_USER, L"A\\C"));
-    EXPECT_FALSE(KeyExists(services, HKEY_CURRENT_USER, L"A\\ReadOnly"));
-    EXPECT_TRUE(KeyPresent(services, HKEY_CURRENT_USER, L"A\\ReadOnly"));
-    EXPECT_FALSE(KeyPresent(services, HKEY_CURRENT_USER, L"A\\C"));
+    EXPECT_TRUE(KeyExists(services, kHkeyCurrentUser, L"A\\B"));
+    EXPECT_TRUE(KeyExists(services, kHkeyCurrentUser, L"a\\b"));
+    EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\C"));
+    EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\ReadOnly"));
+    EXPECT_TRUE(KeyReadable(services, kHkeyCurrentUser, L"A\\ReadOnly"));
+    EXPECT_FALSE(KeyReadable(services, kHkeyCurrentUser, L"A\\C"));
 }
 
 TEST_F(KeyOpsTest, JoinSubkeysListsNamesInRegistryOrder) {
@@ -39,12 +39,12 @@ TEST_F(KeyOpsTest, JoinSubkeysListsNamesInRegistryOrder) {
     Create(L"Empty");
     std::wstring names = L"stale";
 
-    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(JoinSubkeys(services, kHkeyCurrentUser, L"K", names), 2);
     EXPECT_EQ(names, std::wstring(L"a\0B\0c", 5));
-    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Empty", names), -1);
+    EXPECT_EQ(JoinSubkeys(services, kHkeyCurrentUser, L"Empty", names), -1);
     EXPECT_EQ(names, L"");
     names = L"stale";
-    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Missing", names), -1);
+    EXPECT_EQ(JoinSubkeys(services, kHkeyCurrentUser, L"Missing", names), -1);
     EXPECT_EQ(names, L"");
     EXPECT_EQ(world.toolkit.yields, 0);
 }
@@ -55,7 +55,7 @@ TEST_F(KeyOpsTest, JoinSubkeysYieldsAfterEvery50thName) {
     world.toolkit.onYield = [&] { yieldCounts.push_back(world.toolkit.yields); };
     std::wstring names;
 
-    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Many", names), 119);
+    EXPECT_EQ(JoinSubkeys(services, kHkeyCurrentUser, L"Many", names), 119);
 
     EXPECT_EQ(yieldCounts, (std::vector<int>{1, 2}));
     EXPECT_EQ(names.substr(0, 11), std::wstring(L"k1000\0k1001", 11));
@@ -69,18 +69,18 @@ TEST_F(KeyOpsTest, JoinSubkeysListsNamesOfEveryLength) {
     Create(L"Long\\z");
     std::wstring names;
 
-    EXPECT_EQ(JoinSubkeys(services, HKEY_CURRENT_USER, L"Long", names), 2);
+    EXPECT_EQ(JoinSubkeys(services, kHkeyCurrentUser, L"Long", names), 2);
     EXPECT_EQ(names, longAscii + L'\0' + L"z" + L'\0' + longJapanese);
 }
 
 TEST_F(KeyOpsTest, DeleteKeyDeletesOnlyAKeyWithoutSubkeys) {
     Create(L"P\\Child");
 
-    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"P"));
+    EXPECT_FALSE(DeleteKey(services, kHkeyCurrentUser, L"P"));
     EXPECT_TRUE(Exists(L"P\\Child"));
-    EXPECT_TRUE(DeleteKey(services, HKEY_CURRENT_USER, L"P\\Child"));
+    EXPECT_TRUE(DeleteKey(services, kHkeyCurrentUser, L"P\\Child"));
     EXPECT_FALSE(Exists(L"P\\Child"));
-    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"P\\Child"));
+    EXPECT_FALSE(DeleteKey(services, kHkeyCurrentUser, L"P\\Child"));
 }
 
 TEST_F(KeyOpsTest, DeleteKeyFailsWhenTheCloseFails) {
@@ -89,7 +89,7 @@ TEST_F(KeyOpsTest, DeleteKeyFailsWhenTheCloseFails) {
         return call.op == RegistryOp::CloseKey ? kErrorInvalidHandle : kErrorSuccess;
     });
 
-    EXPECT_FALSE(DeleteKey(services, HKEY_CURRENT_USER, L"Q"));
+    EXPECT_FALSE(DeleteKey(services, kHkeyCurrentUser, L"Q"));
     world.registry.SetFaultHook(nullptr);
     EXPECT_FALSE(Exists(L"Q"));
 }
@@ -105,11 +105,12 @@ TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
         return kErrorSuccess;
     });
 
-    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"T"));
+    EXPECT_TRUE(DeleteKeyTree(services, kHkeyCurrentUser, L"T"));
 
     EXPECT_FALSE(Exists(L"T"));
     EXPECT_TRUE(Exists(L"Keep"));
     std::vector<std::string> lastNames;
+    lastNames.reserve(deleted.size());
     for (const std::string& path : deleted) lastNames.push_back(path.substr(path.rfind('\\') + 1));
     EXPECT_EQ(lastNames, (std::vector<std::string>{"A11", "A1", "A2", "A", "B", "T"}));
 }
@@ -118,15 +119,15 @@ TEST_F(KeyOpsTest, DeleteKeyTreeGoesOnPastAKeyItCannotDelete) {
     Create(L"T\\A");
     Create(L"T\\B\\Locked");
     Create(L"T\\C");
-    world.registry.SetReadOnly(HKEY_CURRENT_USER, "T\\B\\Locked");
+    world.registry.SetReadOnly(kHkeyCurrentUser, "T\\B\\Locked");
 
-    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"T"));
+    EXPECT_TRUE(DeleteKeyTree(services, kHkeyCurrentUser, L"T"));
 
     EXPECT_FALSE(Exists(L"T\\A"));
     EXPECT_FALSE(Exists(L"T\\C"));
     EXPECT_TRUE(Exists(L"T\\B\\Locked"));
     EXPECT_TRUE(Exists(L"T"));
-    EXPECT_TRUE(DeleteKeyTree(services, HKEY_CURRENT_USER, L"Missing"));
+    EXPECT_TRUE(DeleteKeyTree(services, kHkeyCurrentUser, L"Missing"));
 }
 
 TEST_F(KeyOpsTest, DeleteKeyTreeRemovesKeysWithLongAndJapaneseNames) {
@@ -134,7 +135,7 @@ TEST_F(KeyOpsTest, DeleteKeyTreeRemovesKeysWithLongAndJapaneseNames) {
     Create(L"T\\a\\" + std::wstring(250, L'a'));
     Create(L"T\\ソ表\\能");
 
-    DeleteKeyTree(services, HKEY_CURRENT_USER, L"T");
+    DeleteKeyTree(services, kHkeyCurrentUser, L"T");
 
     EXPECT_FALSE(Exists(L"T"));
 }

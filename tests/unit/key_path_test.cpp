@@ -20,7 +20,7 @@ TEST(KeyPathTest, RootNamesGoBothWays) {
     EXPECT_EQ(RootName(0x80000004u), L"");
     EXPECT_EQ(RootName(0), L"");
     for (const std::wstring name : {L"hkey_users", L"HKEY_USERS ", L"", L"HKEY_PERFORMANCE_DATA"}) {
-        EXPECT_EQ(RootFromName(name), HKEY_ROOT) << name;
+        EXPECT_EQ(RootFromName(name), kHkeyRoot) << name;
     }
 }
 
@@ -31,13 +31,13 @@ TEST(KeyPathTest, SplitKeyPathSetsTheSubkeyOnlyForAPlatformRoot) {
         std::wstring subkey;
     };
     const std::vector<Case> cases = {
-        {L"HKEY_LOCAL_MACHINE\\Software\\X", HKEY_LOCAL_MACHINE, L"Software\\X"},
-        {L"HKEY_USERS", HKEY_USERS, L""},
-        {L"HKEY_CURRENT_USER\\", HKEY_CURRENT_USER, L""},
-        {L"HKEY_CLASSES_ROOT\\*\\shell\\表示", HKEY_CLASSES_ROOT, L"*\\shell\\表示"},
-        {L"Software\\X", HKEY_ROOT, L"before"},
-        {L"HKEY_ROOT\\Software", HKEY_ROOT, L"before"},
-        {L"hkey_users\\X", HKEY_ROOT, L"before"},
+        {L"HKEY_LOCAL_MACHINE\\Software\\X", kHkeyLocalMachine, L"Software\\X"},
+        {L"HKEY_USERS", kHkeyUsers, L""},
+        {L"HKEY_CURRENT_USER\\", kHkeyCurrentUser, L""},
+        {L"HKEY_CLASSES_ROOT\\*\\shell\\表示", kHkeyClassesRoot, L"*\\shell\\表示"},
+        {L"Software\\X", kHkeyRoot, L"before"},
+        {L"HKEY_ROOT\\Software", kHkeyRoot, L"before"},
+        {L"hkey_users\\X", kHkeyRoot, L"before"},
     };
     for (const Case& c : cases) {
         RootKey root = 0;

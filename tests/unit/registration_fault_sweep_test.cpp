@@ -26,8 +26,8 @@ protected:
     static void Prepare(DialogWorld& world) {
         world.StageProgramFiles();
         for (int key = 0; key < 10; ++key) {
-            world.probe.Create(HKEY_CLASSES_ROOT, KeyPath(key) + L"\\command");
-            world.probe.Create(HKEY_CLASSES_ROOT, KeyPath(key) + L"\\old");
+            world.probe.Create(kHkeyClassesRoot, KeyPath(key) + L"\\command");
+            world.probe.Create(kHkeyClassesRoot, KeyPath(key) + L"\\old");
         }
         ASSERT_TRUE(world.Start());
         HeadlessCheckList& list = world.form.List();
@@ -49,10 +49,10 @@ protected:
     // "done", "absent" or "old" for one key: written as asked, removed, or untouched.
     static std::string KeyState(DialogWorld& world, int key) {
         const std::wstring path = KeyPath(key);
-        if (!world.probe.Exists(HKEY_CLASSES_ROOT, path)) return "absent";
-        if (world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\old")) return "old";
-        const auto caption = world.probe.Bytes(HKEY_CLASSES_ROOT, path);
-        const auto command = world.probe.Bytes(HKEY_CLASSES_ROOT, path + L"\\command");
+        if (!world.probe.Exists(kHkeyClassesRoot, path)) return "absent";
+        if (world.probe.Exists(kHkeyClassesRoot, path + L"\\old")) return "old";
+        const auto caption = world.probe.Bytes(kHkeyClassesRoot, path);
+        const auto command = world.probe.Bytes(kHkeyClassesRoot, path + L"\\command");
         const std::string expectedCommand = world.StoredCommandLine(key % 5 + 1);
         const bool complete = caption && !caption->empty() && command == expectedCommand;
         return complete ? "done" : "partial";

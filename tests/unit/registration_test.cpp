@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(world.Start());
     }
     // Leaves exactly the given items checked, with the given data.
-    void Choose(std::vector<std::pair<int, std::int32_t>> items) {
+    void Choose(const std::vector<std::pair<int, std::int32_t>>& items) {
         HeadlessCheckList& list = world.form.List();
         for (int index = 0; index < 5; ++index) list.SetChecked(index, false);
         for (const auto& [index, data] : items) {
@@ -28,10 +28,10 @@ protected:
             list.SetItemData(index, data);
         }
     }
-    bool Exists(const std::wstring& path) { return world.probe.Exists(HKEY_CLASSES_ROOT, path); }
+    bool Exists(const std::wstring& path) { return world.probe.Exists(kHkeyClassesRoot, path); }
     // A text value as stored: the registry keeps the NUL that follows the written bytes.
     std::string Stored(const std::wstring& path) {
-        return world.probe.Bytes(HKEY_CLASSES_ROOT, path).value_or("<missing>");
+        return world.probe.Bytes(kHkeyClassesRoot, path).value_or("<missing>");
     }
     static std::string Text(const std::string& text) { return text + '\0'; }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
@@ -59,8 +59,8 @@ TEST_F(RegistrationTest, InstallWritesCaptionAndCommandLineForBothTargets) {
     const std::string commandLine = world.StoredCommandLine(1);
     EXPECT_EQ(Stored(L"*\\shell\\Tolvex1\\command"), commandLine);
     EXPECT_EQ(Stored(L"Folder\\shell\\Tolvex1\\command"), commandLine);
-    EXPECT_EQ(world.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"), REG_SZ);
-    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex1\\command"));
+    EXPECT_EQ(world.probe.Type(kHkeyClassesRoot, L"*\\shell\\Tolvex1\\command"), kRegSz);
+    EXPECT_FALSE(world.registry.IsVolatile(kHkeyClassesRoot, "*\\shell\\Tolvex1\\command"));
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
     EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
     EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
@@ -69,9 +69,9 @@ TEST_F(RegistrationTest, InstallWritesCaptionAndCommandLineForBothTargets) {
 }
 
 TEST_F(RegistrationTest, InstallWritesOnlyTheChosenTargetsAndRemovesTheRest) {
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex3\\command");
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex5");
-    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex5\\command\\extra");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3\\command");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex5");
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex5\\command\\extra");
     Choose({{2, 2}, {3, 1}});
 
     world.form.Click(ControlId::comInstall0);
@@ -124,8 +124,8 @@ TEST_F(RegistrationTest, UninstallButtonFollowsTheKeysLeftAfterEachWalk) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.plantKeyLeft) {
-            world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex4");
-            world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "Folder\\shell\\Tolvex4");
+            world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex4");
+            world.registry.SetReadOnly(kHkeyClassesRoot, "Folder\\shell\\Tolvex4");
         }
         Choose(step.chosen);
         world.fmain.OnClick(step.button);
@@ -142,7 +142,7 @@ TEST_F(RegistrationTest, UninstallWithNothingInstalledSucceedsWithoutNotice) {
 }
 
 TEST_F(RegistrationTest, InstallWithNothingCheckedRemovesEverything) {
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex2");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex2");
     Choose({});
 
     world.fmain.OnClick(ControlId::comInstall0);
@@ -160,14 +160,14 @@ TEST_F(RegistrationTest, EmptyCaptionSetsTheDefaultValueWithoutData) {
 
     blank.form.Click(ControlId::comInstall0);
 
-    EXPECT_EQ(blank.probe.Bytes(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1"), std::string());
-    EXPECT_EQ(blank.probe.Type(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1"), REG_SZ);
-    EXPECT_TRUE(blank.probe.Exists(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1\\command"));
+    EXPECT_EQ(blank.probe.Bytes(kHkeyClassesRoot, L"*\\shell\\Tolvex1"), std::string());
+    EXPECT_EQ(blank.probe.Type(kHkeyClassesRoot, L"*\\shell\\Tolvex1"), kRegSz);
+    EXPECT_TRUE(blank.probe.Exists(kHkeyClassesRoot, L"*\\shell\\Tolvex1\\command"));
 }
 
 TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
-    world.probe.Create(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex4");
-    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "Folder\\shell\\Tolvex4");
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex4");
+    world.registry.SetReadOnly(kHkeyClassesRoot, "Folder\\shell\\Tolvex4");
 
     world.fmain.OnClick(ControlId::comInstall1);
 
@@ -178,8 +178,8 @@ TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
 }
 
 TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
-    world.probe.Create(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex2\\command");
-    world.registry.SetReadOnly(HKEY_CLASSES_ROOT, "*\\shell\\Tolvex2\\command");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex2\\command");
+    world.registry.SetReadOnly(kHkeyClassesRoot, R"(*\shell\Tolvex2\command)");
     Choose({{0, 1}});
 
     world.form.Click(ControlId::comInstall0);
@@ -197,7 +197,7 @@ TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
         world.StageProgramFiles();
         for (const std::wstring& prefix : {kFileKey, kFolderKey}) {
             for (int command = 1; command <= 5; ++command) {
-                world.probe.Create(HKEY_CLASSES_ROOT, Key(prefix, command) + L"\\old");
+                world.probe.Create(kHkeyClassesRoot, Key(prefix, command) + L"\\old");
             }
         }
         ASSERT_TRUE(world.Start());
@@ -215,13 +215,13 @@ TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
         for (int key = 0; key < 10; ++key) {
             const std::wstring path = Key(key < 5 ? kFileKey : kFolderKey, key % 5 + 1);
             const bool untouched = key > failingKey;
-            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, path + L"\\old"), untouched) << key;
+            EXPECT_EQ(world.probe.Exists(kHkeyClassesRoot, path + L"\\old"), untouched) << key;
             const bool written = key < failingKey || (key == failingKey && failing % 2 == 1);
-            EXPECT_EQ(world.probe.Bytes(HKEY_CLASSES_ROOT, path).has_value(), written) << key;
+            EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, path).has_value(), written) << key;
             const std::wstring command = path + L"\\command";
-            EXPECT_EQ(world.probe.Bytes(HKEY_CLASSES_ROOT, command).has_value(), key < failingKey);
+            EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, command).has_value(), key < failingKey);
             // A command line that failed to be written leaves its key created but empty.
-            EXPECT_EQ(world.probe.Exists(HKEY_CLASSES_ROOT, command),
+            EXPECT_EQ(world.probe.Exists(kHkeyClassesRoot, command),
                       key < failingKey || (key == failingKey && failing % 2 == 1));
         }
         EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");

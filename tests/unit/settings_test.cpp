@@ -70,11 +70,11 @@ TEST_F(IniTest, PutIniStringWritesAndHidesTheFile) {
     ASSERT_TRUE(PutIniString(world.services, file, L"Menu1", L"Title", L"新しい", false));
     EXPECT_EQ(Get(L"Menu1", L"Title", L""), L"新しい");
     const std::string path = world.ansi->ToAnsi(file);
-    ASSERT_TRUE(world.files->WriteAttributes(path, FILE_ATTRIBUTE_ARCHIVE));
+    ASSERT_TRUE(world.files->WriteAttributes(path, kFileAttributeArchive));
 
     EXPECT_TRUE(PutIniString(world.services, file, L"Menu2", L"Title", L"x", true));
 
-    EXPECT_EQ(world.files->ReadAttributes(path), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(world.files->ReadAttributes(path), kFileAttributeArchive | kFileAttributeHidden);
     EXPECT_EQ(Get(L"Menu1", L"Title", L""), L"新しい");
 }
 

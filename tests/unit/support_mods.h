@@ -19,8 +19,8 @@ inline void SetRawValue(Registry& registry, const AnsiCodec& ansi, RootKey root,
                         const std::string& bytes) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    if (registry.CreateKeyEx(root, ansi.ToAnsi(path), "", REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                             key, disposition) != kErrorSuccess) {
+    if (registry.CreateKeyEx(root, ansi.ToAnsi(path), "", kRegOptionNonVolatile, kKeyAllAccess, key,
+                             disposition) != kErrorSuccess) {
         throw std::runtime_error("cannot create a test key");
     }
     const ErrorCode set = registry.SetValueEx(key, ansi.ToAnsi(name), type,

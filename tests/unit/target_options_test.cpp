@@ -85,8 +85,8 @@ TEST_F(TargetOptionsTest, ChosenTargetsAreWhatInstallWrites) {
 
     world.form.Click(ControlId::comInstall0);
 
-    EXPECT_FALSE(world.probe.Exists(HKEY_CLASSES_ROOT, L"*\\shell\\Tolvex1"));
-    EXPECT_TRUE(world.probe.Exists(HKEY_CLASSES_ROOT, L"Folder\\shell\\Tolvex1\\command"));
+    EXPECT_FALSE(world.probe.Exists(kHkeyClassesRoot, L"*\\shell\\Tolvex1"));
+    EXPECT_TRUE(world.probe.Exists(kHkeyClassesRoot, L"Folder\\shell\\Tolvex1\\command"));
 }
 
 TEST_F(TargetOptionsTest, WithoutACurrentItemNothingHappens) {

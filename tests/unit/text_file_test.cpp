@@ -109,7 +109,7 @@ TEST_F(TextFileTest, ExistsByAttrFindsFilesAndFolders) {
 TEST_F(TextFileTest, ExistsByAttrFindsHiddenFiles) {
     folder.WriteFile(L"hidden.txt", "x");
     const std::string path = world.ansi->ToAnsi(PathOf(L"hidden.txt"));
-    if (!world.files->WriteAttributes(path, FILE_ATTRIBUTE_HIDDEN)) {
+    if (!world.files->WriteAttributes(path, kFileAttributeHidden)) {
         GTEST_SKIP() << "this file system keeps no hidden attribute";
     }
 

@@ -18,10 +18,10 @@ protected:
     void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
     void Set(const std::wstring& path, const std::wstring& name, std::uint32_t type,
              const std::string& bytes) {
-        SetRawValue(world.registry, *world.ansi, HKEY_CURRENT_USER, path, name, type, bytes);
+        SetRawValue(world.registry, *world.ansi, kHkeyCurrentUser, path, name, type, bytes);
     }
     void SetMany(const std::wstring& path, int count) {
-        for (int i = 0; i < count; ++i) Set(path, L"v" + std::to_wstring(1000 + i), REG_SZ, "x");
+        for (int i = 0; i < count; ++i) Set(path, L"v" + std::to_wstring(1000 + i), kRegSz, "x");
     }
     World world;
     const Services& services = world.services;
@@ -31,47 +31,47 @@ protected:
 
 TEST_F(ValueListTest, ListSubkeysAddsTheNamesBehindTheItemsThere) {
     for (const std::wstring name : {L"c", L"表示", L"a"})
-        probe.Create(HKEY_CURRENT_USER, L"K\\" + name);
-    probe.Create(HKEY_CURRENT_USER, L"K\\a\\deeper");
-    probe.Create(HKEY_CURRENT_USER, L"Leaf");
+        probe.Create(kHkeyCurrentUser, L"K\\" + name);
+    probe.Create(kHkeyCurrentUser, L"K\\a\\deeper");
+    probe.Create(kHkeyCurrentUser, L"Leaf");
     list.items = {L"before"};
 
-    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(ListSubkeys(services, kHkeyCurrentUser, L"K", list), 2);
     EXPECT_EQ(list.items, (Items{L"before", L"a", L"c", L"表示"}));
-    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Leaf", list), -1);
-    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Missing", list), -1);
+    EXPECT_EQ(ListSubkeys(services, kHkeyCurrentUser, L"Leaf", list), -1);
+    EXPECT_EQ(ListSubkeys(services, kHkeyCurrentUser, L"Missing", list), -1);
     EXPECT_EQ(list.ItemCount(), 4);
 }
 
 TEST_F(ValueListTest, ListValueNamesListsTheDefaultValueWhereItComes) {
-    Set(L"K", L"first", REG_SZ, "1");
-    Set(L"K", L"", REG_SZ, "d");
-    Set(L"K", L"値", REG_DWORD, "\1\0\0\0"s);
-    probe.Create(HKEY_CURRENT_USER, L"Empty");
+    Set(L"K", L"first", kRegSz, "1");
+    Set(L"K", L"", kRegSz, "d");
+    Set(L"K", L"値", kRegDword, "\1\0\0\0"s);
+    probe.Create(kHkeyCurrentUser, L"Empty");
 
-    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(ListValueNames(services, kHkeyCurrentUser, L"K", list), 2);
     EXPECT_EQ(list.items, (Items{L"first", L"", L"値"}));
-    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"Empty", list), -1);
-    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"Missing", list), -1);
+    EXPECT_EQ(ListValueNames(services, kHkeyCurrentUser, L"Empty", list), -1);
+    EXPECT_EQ(ListValueNames(services, kHkeyCurrentUser, L"Missing", list), -1);
     EXPECT_EQ(list.ItemCount(), 3);
 }
 
 TEST_F(ValueListTest, ListingsListNamesOfEveryLength) {
     const std::wstring ascii(80, L'a');
     const std::wstring longest(16383, L'名');
-    Set(L"K", ascii, REG_SZ, "1");
-    Set(L"K", longest, REG_SZ, "2");
-    Set(L"K", L"z", REG_SZ, "3");
+    Set(L"K", ascii, kRegSz, "1");
+    Set(L"K", longest, kRegSz, "2");
+    Set(L"K", L"z", kRegSz, "3");
     std::wstring names;
 
-    EXPECT_EQ(ListValueNames(services, HKEY_CURRENT_USER, L"K", list), 2);
+    EXPECT_EQ(ListValueNames(services, kHkeyCurrentUser, L"K", list), 2);
     EXPECT_EQ(list.items, (Items{ascii, longest, L"z"}));
-    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(JoinValueNames(services, kHkeyCurrentUser, L"K", names), 2);
     EXPECT_EQ(names, ascii + L'\0' + longest + L'\0' + L"z");
 
     const std::wstring subkey(255, L'鍵');
-    probe.Create(HKEY_CURRENT_USER, L"Keys\\" + subkey);
-    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"Keys", list), 0);
+    probe.Create(kHkeyCurrentUser, L"Keys\\" + subkey);
+    EXPECT_EQ(ListSubkeys(services, kHkeyCurrentUser, L"Keys", list), 0);
     EXPECT_EQ(list.items.back(), subkey);
 }
 
@@ -89,57 +89,57 @@ TEST_F(ValueListTest, ListingsYieldAfterEvery50thEntry) {
         for (const auto& listing : {ListValueNames, ListValuesWithData}) {
             list.items.clear();
             itemsAtYields.clear();
-            EXPECT_EQ(listing(services, HKEY_CURRENT_USER, path, list), c.values - 1);
+            EXPECT_EQ(listing(services, kHkeyCurrentUser, path, list), c.values - 1);
             EXPECT_EQ(itemsAtYields, c.itemsAtYields) << c.values << " values";
         }
         std::wstring names;
         const int yieldsBefore = world.toolkit.yields;
-        EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, path, names), c.values - 1);
+        EXPECT_EQ(JoinValueNames(services, kHkeyCurrentUser, path, names), c.values - 1);
         EXPECT_EQ(world.toolkit.yields - yieldsBefore, static_cast<int>(c.itemsAtYields.size()));
     }
     for (int i = 0; i < 100; ++i) {
-        probe.Create(HKEY_CURRENT_USER, L"ManyKeys\\k" + std::to_wstring(i));
+        probe.Create(kHkeyCurrentUser, L"ManyKeys\\k" + std::to_wstring(i));
     }
     list.items.clear();
     itemsAtYields.clear();
-    EXPECT_EQ(ListSubkeys(services, HKEY_CURRENT_USER, L"ManyKeys", list), 99);
+    EXPECT_EQ(ListSubkeys(services, kHkeyCurrentUser, L"ManyKeys", list), 99);
     EXPECT_EQ(itemsAtYields, (std::vector<int>{50, 100}));
 }
 
 TEST_F(ValueListTest, JoinValueNamesJoinsWithNulAndKeepsTheTextForAMissingKey) {
-    Set(L"K", L"a", REG_SZ, "1");
-    Set(L"K", L"", REG_SZ, "2");
-    Set(L"K", L"b", REG_SZ, "3");
-    probe.Create(HKEY_CURRENT_USER, L"Empty");
+    Set(L"K", L"a", kRegSz, "1");
+    Set(L"K", L"", kRegSz, "2");
+    Set(L"K", L"b", kRegSz, "3");
+    probe.Create(kHkeyCurrentUser, L"Empty");
     std::wstring names = L"stale";
 
-    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"K", names), 2);
+    EXPECT_EQ(JoinValueNames(services, kHkeyCurrentUser, L"K", names), 2);
     EXPECT_EQ(names, L"a\0\0b"s);
     names = L"stale";
-    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"Empty", names), -1);
+    EXPECT_EQ(JoinValueNames(services, kHkeyCurrentUser, L"Empty", names), -1);
     EXPECT_EQ(names, L"");
     names = L"stale";
-    EXPECT_EQ(JoinValueNames(services, HKEY_CURRENT_USER, L"Missing", names), -1);
+    EXPECT_EQ(JoinValueNames(services, kHkeyCurrentUser, L"Missing", names), -1);
     EXPECT_EQ(names, L"stale");
 }
 
 TEST_F(ValueListTest, ListValuesWithDataShowsEachTypesData) {
     const std::string big(5000, '\x5A');
-    Set(L"K", L"bin", REG_BINARY, "\x01\xAB\xFF");
-    Set(L"K", L"nobytes", REG_BINARY, "");
-    Set(L"K", L"big", REG_BINARY, big);
-    Set(L"K", L"sz", REG_SZ, "a\0b\0"s);
-    Set(L"K", L"emptysz", REG_SZ, "\0"s);
-    Set(L"K", L"nodatasz", REG_SZ, "");
-    Set(L"K", L"日本", REG_SZ, "\x93\xFA\x96\x7B\0"s);
-    Set(L"K", L"dw", REG_DWORD, "\x0A\0\0\0"s);
-    Set(L"K", L"neg", REG_DWORD, "\xFF\xFF\xFF\xFF");
-    Set(L"K", L"multi", REG_MULTI_SZ, "a\0b\0\0"s);
-    Set(L"K", L"exp", REG_EXPAND_SZ, "%PATH%\0"s);
+    Set(L"K", L"bin", kRegBinary, "\x01\xAB\xFF");
+    Set(L"K", L"nobytes", kRegBinary, "");
+    Set(L"K", L"big", kRegBinary, big);
+    Set(L"K", L"sz", kRegSz, "a\0b\0"s);
+    Set(L"K", L"emptysz", kRegSz, "\0"s);
+    Set(L"K", L"nodatasz", kRegSz, "");
+    Set(L"K", L"日本", kRegSz, "\x93\xFA\x96\x7B\0"s);
+    Set(L"K", L"dw", kRegDword, "\x0A\0\0\0"s);
+    Set(L"K", L"neg", kRegDword, "\xFF\xFF\xFF\xFF");
+    Set(L"K", L"multi", kRegMultiSz, "a\0b\0\0"s);
+    Set(L"K", L"exp", kRegExpandSz, "%PATH%\0"s);
     std::wstring bigHex;
     for (std::size_t i = 0; i < big.size(); ++i) bigHex += i == 0 ? L"5a" : L" 5a";
 
-    EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, L"K", list), 10);
+    EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, L"K", list), 10);
 
     EXPECT_EQ(list.items, (Items{
                               L"(標準) = \"\"",
@@ -158,10 +158,10 @@ TEST_F(ValueListTest, ListValuesWithDataShowsEachTypesData) {
 }
 
 TEST_F(ValueListTest, ListValuesWithDataPutsTheDefaultLineOnTopWhenNeeded) {
-    Set(L"OnlyDefault", L"", REG_SZ, "abc\0"s);
-    Set(L"DefaultLater", L"x", REG_SZ, "1\0"s);
-    Set(L"DefaultLater", L"", REG_SZ, "d\0"s);
-    probe.Create(HKEY_CURRENT_USER, L"Empty");
+    Set(L"OnlyDefault", L"", kRegSz, "abc\0"s);
+    Set(L"DefaultLater", L"x", kRegSz, "1\0"s);
+    Set(L"DefaultLater", L"", kRegSz, "d\0"s);
+    probe.Create(kHkeyCurrentUser, L"Empty");
     struct Case {
         std::wstring path;
         Items before;
@@ -179,17 +179,16 @@ TEST_F(ValueListTest, ListValuesWithDataPutsTheDefaultLineOnTopWhenNeeded) {
     };
     for (const Case& c : cases) {
         list.items = c.before;
-        EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, c.path, list), c.result)
-            << c.path;
+        EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, c.path, list), c.result) << c.path;
         EXPECT_EQ(list.items, c.after) << c.path;
     }
 }
 
 TEST_F(ValueListTest, ListValuesWithDataEndsAfterTheLineOfAFailedRead) {
-    Set(L"K", L"a", REG_SZ, "1\0"s);
-    Set(L"K", L"b", REG_SZ, "22\0"s);
-    Set(L"K", L"c", REG_BINARY, "\x01\x02");
-    Set(L"K", L"d", REG_SZ, "4\0"s);
+    Set(L"K", L"a", kRegSz, "1\0"s);
+    Set(L"K", L"b", kRegSz, "22\0"s);
+    Set(L"K", L"c", kRegBinary, "\x01\x02");
+    Set(L"K", L"d", kRegSz, "4\0"s);
     struct Case {
         std::string failing;
         Items after;
@@ -207,7 +206,7 @@ TEST_F(ValueListTest, ListValuesWithDataEndsAfterTheLineOfAFailedRead) {
             return dataRead ? kErrorInvalidParameter : kErrorSuccess;
         });
         list.items.clear();
-        EXPECT_EQ(ListValuesWithData(services, HKEY_CURRENT_USER, L"K", list),
+        EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, L"K", list),
                   static_cast<std::int32_t>(c.after.size()) - 2);
         EXPECT_EQ(list.items, c.after) << c.failing;
     }

@@ -15,7 +15,7 @@ class ValueWriteTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(world.registry.OpenHandleCount(), 0u); }
     std::optional<std::string> Stored(const std::wstring& path) {
-        return probe.Bytes(HKEY_CURRENT_USER, path);
+        return probe.Bytes(kHkeyCurrentUser, path);
     }
 
     World world;
@@ -71,43 +71,43 @@ TEST_F(ValueWriteTest, PassesTextBytesAsTheyAreOnNtAndWithTheirNulOn9x) {
     const ByteArray text = StringToBytes(services, L"漢字だ");
     const std::string bytes("\x8A\xBF\x8E\x9A\x82\xBE", 6);
 
-    ASSERT_TRUE(WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
-    world.system.platformId = VER_PLATFORM_WIN32_WINDOWS;
-    ASSERT_TRUE(WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"", text, REG_SZ));
+    ASSERT_TRUE(WriteValue(withRecorder, kHkeyCurrentUser, L"New\\Deep\\Key", L"", text, kRegSz));
+    world.system.platformId = kVerPlatformWin32Windows;
+    ASSERT_TRUE(WriteValue(withRecorder, kHkeyCurrentUser, L"New\\Deep\\Key", L"", text, kRegSz));
     ASSERT_TRUE(
-        WriteValue(withRecorder, HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin", text, REG_BINARY));
+        WriteValue(withRecorder, kHkeyCurrentUser, L"New\\Deep\\Key", L"Bin", text, kRegBinary));
 
     ASSERT_EQ(recorder.writes.size(), 3u);
     EXPECT_EQ(recorder.writes[0].data, bytes);
     EXPECT_EQ(recorder.writes[1].data, bytes + '\0');
     EXPECT_EQ(recorder.writes[2].data, bytes);
-    EXPECT_EQ(recorder.writes[2].type, REG_BINARY);
+    EXPECT_EQ(recorder.writes[2].type, kRegBinary);
     // A zero byte always follows the data, so that a platform that looks past a text's
     // bytes for its NUL reads a defined byte.
     for (const RecordedWrite& write : recorder.writes) EXPECT_EQ(write.byteAfterData, '\0');
-    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key"), bytes + '\0');
-    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"New\\Deep\\Key"), REG_SZ);
-    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"New\\Deep\\Key", L"Bin"), bytes);
+    EXPECT_EQ(probe.Bytes(kHkeyCurrentUser, L"New\\Deep\\Key"), bytes + '\0');
+    EXPECT_EQ(probe.Type(kHkeyCurrentUser, L"New\\Deep\\Key"), kRegSz);
+    EXPECT_EQ(probe.Bytes(kHkeyCurrentUser, L"New\\Deep\\Key", L"Bin"), bytes);
 }
 
 TEST_F(ValueWriteTest, NoDataSetsAnEmptyValueAndKeysAreNotVolatile) {
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"E\\F", L"Name", std::nullopt, REG_SZ));
+    ASSERT_TRUE(WriteValue(services, kHkeyCurrentUser, L"E\\F", L"Name", std::nullopt, kRegSz));
 
-    EXPECT_EQ(probe.Bytes(HKEY_CURRENT_USER, L"E\\F", L"Name"), std::string());
-    EXPECT_EQ(probe.Type(HKEY_CURRENT_USER, L"E\\F", L"Name"), REG_SZ);
-    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CURRENT_USER, "E"));
-    EXPECT_FALSE(world.registry.IsVolatile(HKEY_CURRENT_USER, "E\\F"));
+    EXPECT_EQ(probe.Bytes(kHkeyCurrentUser, L"E\\F", L"Name"), std::string());
+    EXPECT_EQ(probe.Type(kHkeyCurrentUser, L"E\\F", L"Name"), kRegSz);
+    EXPECT_FALSE(world.registry.IsVolatile(kHkeyCurrentUser, "E"));
+    EXPECT_FALSE(world.registry.IsVolatile(kHkeyCurrentUser, "E\\F"));
     world.registry.DropVolatileKeys();
-    EXPECT_TRUE(probe.Exists(HKEY_CURRENT_USER, L"E\\F"));
+    EXPECT_TRUE(probe.Exists(kHkeyCurrentUser, L"E\\F"));
 }
 
 TEST_F(ValueWriteTest, ReplacesTheValueOfAnExistingKey) {
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"old"),
-                           REG_SZ));
-    ASSERT_TRUE(WriteValue(services, HKEY_CURRENT_USER, L"K", L"", StringToBytes(services, L"new"),
-                           REG_SZ));
+    ASSERT_TRUE(
+        WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"old"), kRegSz));
+    ASSERT_TRUE(
+        WriteValue(services, kHkeyCurrentUser, L"K", L"", StringToBytes(services, L"new"), kRegSz));
 
-    EXPECT_EQ(Stored(L"K"), std::string("new", 4));
+    EXPECT_EQ(Stored(L"K"), std::string("new\0", 4));
 }
 
 TEST_F(ValueWriteTest, ReportsEachFailedStep) {
@@ -123,11 +123,11 @@ TEST_F(ValueWriteTest, ReportsEachFailedStep) {
             return call.op == c.failing ? kErrorAccessDenied : kErrorSuccess;
         });
 
-        EXPECT_FALSE(WriteValue(fresh.services, HKEY_CURRENT_USER, L"K", L"",
-                                StringToBytes(fresh.services, L"v"), REG_SZ));
+        EXPECT_FALSE(WriteValue(fresh.services, kHkeyCurrentUser, L"K", L"",
+                                StringToBytes(fresh.services, L"v"), kRegSz));
 
         fresh.registry.SetFaultHook(nullptr);
-        EXPECT_EQ(freshProbe.Bytes(HKEY_CURRENT_USER, L"K").has_value(), c.valueWritten);
+        EXPECT_EQ(freshProbe.Bytes(kHkeyCurrentUser, L"K").has_value(), c.valueWritten);
         EXPECT_EQ(fresh.registry.OpenHandleCount(), 0u);
     }
 }

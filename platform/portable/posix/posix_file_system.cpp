@@ -24,7 +24,7 @@ namespace tolvex {
 namespace {
 
 constexpr const char* kAttributesName = "user.tolvex.attributes";
-constexpr std::uint32_t kStatBits = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY;
+constexpr std::uint32_t kStatBits = kFileAttributeDirectory | kFileAttributeReadOnly;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Windows error codes of the failures below beyond those of platform/types.h.
@@ -109,10 +109,10 @@ public:
         struct stat info {};
         if (stat(native.c_str(), &info) != 0) return std::nullopt;
         const bool folder = S_ISDIR(info.st_mode);
-        std::uint32_t bits = StoredBits(native).value_or(folder ? 0 : FILE_ATTRIBUTE_ARCHIVE);
-        if (folder) bits |= FILE_ATTRIBUTE_DIRECTORY;
-        if (!folder && (info.st_mode & S_IWUSR) == 0) bits |= FILE_ATTRIBUTE_READONLY;
-        return bits == 0 ? FILE_ATTRIBUTE_NORMAL : bits;
+        std::uint32_t bits = StoredBits(native).value_or(folder ? 0 : kFileAttributeArchive);
+        if (folder) bits |= kFileAttributeDirectory;
+        if (!folder && (info.st_mode & S_IWUSR) == 0) bits |= kFileAttributeReadOnly;
+        return bits == 0 ? kFileAttributeNormal : bits;
     }
 
     bool WriteAttributes(const std::string& path, std::uint32_t attributes) override {
@@ -121,8 +121,8 @@ public:
         if (stat(native.c_str(), &info) != 0) return false;
         const bool folder = S_ISDIR(info.st_mode);
         if (!folder && !SetWritable(native, info.st_mode, attributes)) return false;
-        const std::uint32_t fromStat = folder ? FILE_ATTRIBUTE_DIRECTORY : kStatBits;
-        return StoreBits(native, attributes & ~(fromStat | FILE_ATTRIBUTE_NORMAL), folder);
+        const std::uint32_t fromStat = folder ? kFileAttributeDirectory : kStatBits;
+        return StoreBits(native, attributes & ~(fromStat | kFileAttributeNormal), folder);
     }
 
     ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
@@ -168,7 +168,7 @@ private:
 
     // A file's READONLY bit is the lack of write permission.
     static bool SetWritable(const std::string& native, mode_t mode, std::uint32_t attributes) {
-        const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+        const bool readOnly = (attributes & kFileAttributeReadOnly) != 0;
         const mode_t changed = readOnly ? mode & ~kWriteBits : mode | S_IWUSR;
         return chmod(native.c_str(), changed & 07777) == 0;
     }
@@ -180,7 +180,7 @@ private:
         if (setxattr(native.c_str(), kAttributesName, text.data(), text.size(), 0) == 0) {
             return true;
         }
-        const std::uint32_t unmarked = folder ? 0 : FILE_ATTRIBUTE_ARCHIVE;
+        const std::uint32_t unmarked = folder ? 0 : kFileAttributeArchive;
         return (errno == ENOTSUP || errno == EPERM) && bits == unmarked;
     }
 

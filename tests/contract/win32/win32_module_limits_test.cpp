@@ -6,7 +6,7 @@
 namespace tolvex {
 
 INSTANTIATE_TEST_SUITE_P(Win32, ModuleLimits,
-                         ::testing::Values(LimitsWorld{{"Win32", MakeWin32World}}),
+                         ::testing::Values(LimitsWorld{{"Win32", MakeWin32RegistryWorld}}),
                          LimitsWorldName);
 
 }  // namespace tolvex

@@ -43,7 +43,7 @@ bool RunsUnderWine() {
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-class Win32World final : public RegistryWorld {
+class Win32RegistryWorld final : public RegistryWorld {
 public:
     Registry& registry() override { return registry_; }
 
@@ -70,11 +70,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RegistryWorld> MakeWin32World() { return std::make_unique<Win32World>(); }
+std::unique_ptr<RegistryWorld> MakeWin32RegistryWorld() {
+    return std::make_unique<Win32RegistryWorld>();
+}
 
 INSTANTIATE_TEST_SUITE_P(Win32, RegistryContract,
                          ::testing::Values(RegistryWorldFactory{
-                             "Win32", [] { return std::make_unique<Win32World>(); }}),
+                             "Win32", [] { return std::make_unique<Win32RegistryWorld>(); }}),
                          RegistryWorldName);
 
 }  // namespace tolvex

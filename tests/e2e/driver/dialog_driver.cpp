@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/win32/win32_controls_ids.h"
+#include "app/win32/win32_controls_ids.h"
 #include "tests/e2e/driver/remote_buffer.h"
 #include "tests/e2e/driver/wait.h"
 #include "tests/e2e/driver/windows_of_process.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 #include <windows.h>
 

@@ -19,16 +19,15 @@ InstallProcess::InstallProcess(const std::wstring& executable) {
                                  std::to_string(GetLastError()));
     }
     CloseHandle(started.hThread);
-    process_ = started.hProcess;
+    process_.Reset(started.hProcess);
     id_ = started.dwProcessId;
 }
 
 InstallProcess::~InstallProcess() {
     if (Running()) {
-        TerminateProcess(process_, 1);
+        TerminateProcess(process_.Get(), 1);
         WaitForExit();
     }
-    CloseHandle(process_);
 }
 
 HWND InstallProcess::DialogWindow() const {
@@ -46,7 +45,7 @@ HWND InstallProcess::WaitForDialog() const {
 }
 
 bool InstallProcess::WaitForExit(DWORD milliseconds) const {
-    return WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+    return WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 }  // namespace tolvex::e2e

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/win32/scoped_win32.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
@@ -26,7 +28,7 @@ public:
     bool Running() const { return !WaitForExit(0); }
 
 private:
-    HANDLE process_ = nullptr;
+    ScopedHandle process_;
     DWORD id_ = 0;
 };
 

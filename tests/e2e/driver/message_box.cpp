@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/message_box.h"
 
+#include "platform/win32/scoped_win32.h"
 #include "tests/e2e/driver/wait.h"
 #include "tests/e2e/driver/windows_of_process.h"
 
@@ -29,18 +30,17 @@ BoxIcon IconShown(HWND icon) {
     if (icon == nullptr) return BoxIcon::None;
     RECT area{};
     GetWindowRect(icon, &area);
-    HDC screen = GetDC(nullptr);
+    const ScopedDc screen(nullptr);
     int red = 0;
     int blue = 0;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            const COLORREF pixel = GetPixel(screen, x, y);
+            const COLORREF pixel = GetPixel(screen.Get(), x, y);
             const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
             if (r > 150 && g < 110 && b < 110) ++red;
             if (b > 150 && r < 110) ++blue;
         }
     }
-    ReleaseDC(nullptr, screen);
     if (red == 0 && blue == 0) return BoxIcon::None;
     return red > blue ? BoxIcon::Error : BoxIcon::Information;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/win32/scoped_win32.h"
 #include "tests/e2e/driver/run_program.h"
 
 #include <windows.h>
@@ -21,16 +22,15 @@ std::wstring TemporaryFile() {
 
 // The file's UTF-16LE text without its byte-order mark; the file is deleted.
 std::wstring ReadAndDelete(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
     std::wstring text;
-    if (file != INVALID_HANDLE_VALUE) {
-        text.resize(GetFileSize(file, nullptr) / sizeof(wchar_t));
+    if (const ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        file) {
+        text.resize(GetFileSize(file.Get(), nullptr) / sizeof(wchar_t));
         DWORD read = 0;
-        ReadFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &read,
+        ReadFile(file.Get(), text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &read,
                  nullptr);
         text.resize(read / sizeof(wchar_t));
-        CloseHandle(file);
     }
     DeleteFileW(path.c_str());
     if (!text.empty() && text.front() == L'\xFEFF') text.erase(0, 1);

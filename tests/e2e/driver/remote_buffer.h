@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/win32/scoped_win32.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
@@ -14,23 +16,18 @@ class RemoteBuffer {
 public:
     RemoteBuffer(DWORD processId, std::size_t size)
         : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                               processId)),
-          address_(nullptr) {
-        if (process_ != nullptr) {
-            address_ =
-                VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+                               processId)) {
+        if (process_) {
+            address_ = VirtualAllocEx(process_.Get(), nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                      PAGE_READWRITE);
         }
         if (address_ == nullptr) {
-            if (process_ != nullptr) CloseHandle(process_);
             throw std::runtime_error("cannot reserve memory in the dialog's process");
         }
     }
     RemoteBuffer(const RemoteBuffer&) = delete;
     RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-    ~RemoteBuffer() {
-        VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        CloseHandle(process_);
-    }
+    ~RemoteBuffer() { VirtualFreeEx(process_.Get(), address_, 0, MEM_RELEASE); }
 
     void* Address() const { return address_; }
     // The address of a place in the buffer, as the other process sees it.
@@ -39,16 +36,16 @@ public:
         return reinterpret_cast<T*>(static_cast<char*>(address_) + offset);
     }
     void Write(std::size_t offset, const void* data, std::size_t size) const {
-        WriteProcessMemory(process_, At(offset), data, size, nullptr);
+        WriteProcessMemory(process_.Get(), At(offset), data, size, nullptr);
     }
     void Read(std::size_t offset, void* data, std::size_t size) const {
         std::memset(data, 0, size);
-        ReadProcessMemory(process_, At(offset), data, size, nullptr);
+        ReadProcessMemory(process_.Get(), At(offset), data, size, nullptr);
     }
 
 private:
-    HANDLE process_;
-    void* address_;
+    ScopedHandle process_;
+    void* address_ = nullptr;
 };
 
 }  // namespace tolvex::e2e

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/win32/scoped_win32.h"
+
 namespace tolvex::e2e {
 
 DWORD RunAndWait(std::wstring commandLine, DWORD milliseconds) {
@@ -12,11 +14,11 @@ DWORD RunAndWait(std::wstring commandLine, DWORD milliseconds) {
                         &startup, &started)) {
         throw std::runtime_error("cannot start a program");
     }
-    const DWORD waited = WaitForSingleObject(started.hProcess, milliseconds);
+    const ScopedHandle thread(started.hThread);
+    const ScopedHandle process(started.hProcess);
+    const DWORD waited = WaitForSingleObject(process.Get(), milliseconds);
     DWORD exitCode = 1;
-    GetExitCodeProcess(started.hProcess, &exitCode);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    GetExitCodeProcess(process.Get(), &exitCode);
     if (waited != WAIT_OBJECT_0) throw std::runtime_error("a program did not end in time");
     return exitCode;
 }

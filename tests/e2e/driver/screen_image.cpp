@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/win32/scoped_win32.h"
+
 namespace tolvex::e2e {
 namespace {
 
@@ -37,11 +39,12 @@ ScreenImage ScreenImage::Capture(const RECT& screen) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HDC display = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(display);
-    HBITMAP bitmap = CreateDIBSection(display, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, display, screen.left, screen.top, SRCCOPY);
+    const ScopedDc display(nullptr);
+    const ScopedMemoryDc memory(CreateCompatibleDC(display.Get()));
+    const ScopedBitmap bitmap(
+        CreateDIBSection(display.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const ScopedSelect selected(memory.Get(), bitmap.Get());
+    BitBlt(memory.Get(), 0, 0, width, height, display.Get(), screen.left, screen.top, SRCCOPY);
     GdiFlush();
     const auto* rows = static_cast<const std::uint32_t*>(bits);
     image.pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -49,10 +52,6 @@ ScreenImage ScreenImage::Capture(const RECT& screen) {
         const std::uint32_t bgra = rows[index];
         image.pixels_[index] = RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, display);
     return image;
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/win32/scoped_win32.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
@@ -25,9 +27,9 @@ std::wstring NewTemporaryFolder(const std::wstring& suffix) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     for (;;) {
-        const std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
-                                  std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                  std::to_wstring(++counter) + suffix;
+        std::wstring path = std::wstring(temp) + L"tolvex-e2e-" +
+                            std::to_wstring(GetCurrentProcessId()) + L"-" +
+                            std::to_wstring(++counter) + suffix;
         if (CreateDirectoryW(path.c_str(), nullptr)) return path;
         if (GetLastError() != ERROR_ALREADY_EXISTS) {
             throw std::runtime_error("cannot create a temporary folder");
@@ -35,10 +37,14 @@ std::wstring NewTemporaryFolder(const std::wstring& suffix) {
     }
 }
 
-void RemoveTree(const std::wstring& folder) {
+void RemoveTree(const std::wstring& folder);
+
+// Removes the folder's files and folders, and the search of them with them, so that the
+// folder itself can go.
+void RemoveContents(const std::wstring& folder) {
     WIN32_FIND_DATAW entry;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-    if (search != INVALID_HANDLE_VALUE) {
+    const ScopedFind search(FindFirstFileW((folder + L"\\*").c_str(), &entry));
+    if (search) {
         do {
             const std::wstring name = entry.cFileName;
             if (name == L"." || name == L"..") continue;
@@ -49,9 +55,12 @@ void RemoveTree(const std::wstring& folder) {
                 SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
                 DeleteFileW(path.c_str());
             }
-        } while (FindNextFileW(search, &entry));
-        FindClose(search);
+        } while (FindNextFileW(search.Get(), &entry));
     }
+}
+
+void RemoveTree(const std::wstring& folder) {
+    RemoveContents(folder);
     RemoveDirectoryW(folder.c_str());
 }
 
@@ -59,14 +68,13 @@ void RemoveTree(const std::wstring& folder) {
 std::vector<std::wstring> FileNames(const std::wstring& folder) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW entry;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    const ScopedFind search(FindFirstFileW((folder + L"\\*").c_str(), &entry));
+    if (!search) return names;
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             names.emplace_back(entry.cFileName);
         }
-    } while (FindNextFileW(search, &entry));
-    FindClose(search);
+    } while (FindNextFileW(search.Get(), &entry));
     return names;
 }
 
@@ -134,12 +142,11 @@ void StagedFolder::Rename(const std::wstring& from, const std::wstring& to) cons
 }
 
 void StagedFolder::Write(const std::wstring& name, const std::string& bytes) const {
-    HANDLE file = CreateFileW(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot write a staged file");
+    const ScopedHandle file(CreateFileW(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw std::runtime_error("cannot write a staged file");
     DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 bool StagedFolder::Exists(const std::wstring& name) const {
@@ -147,13 +154,12 @@ bool StagedFolder::Exists(const std::wstring& name) const {
 }
 
 std::string StagedFolder::Read(const std::wstring& name) const {
-    HANDLE file = CreateFileW(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string bytes(static_cast<std::size_t>(GetFileSize(file, nullptr)), '\0');
+    const ScopedHandle file(CreateFileW(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return {};
+    std::string bytes(static_cast<std::size_t>(GetFileSize(file.Get(), nullptr)), '\0');
     DWORD read = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
+    ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     bytes.resize(read);
     return bytes;
 }

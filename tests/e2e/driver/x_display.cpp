@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/win32/scoped_win32.h"
 #include "tests/e2e/driver/wait.h"
 
 namespace tolvex::e2e {
@@ -35,8 +36,11 @@ bool RunOnDisplay(const std::string& command) {
                         &startup, &started)) {
         return false;
     }
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    // Wine runs a Linux program without a Windows process: it gives no process handle, and
+    // what it leaves as the thread handle is none of ours, so closing it could close a
+    // handle that this process uses (the registry's root keys among them).
+    const ScopedHandle process(started.hProcess);
+    const ScopedHandle thread(process ? started.hThread : nullptr);
     const bool done = WaitFor(
         [&] { return GetFileAttributesW(windowsMarker.c_str()) != INVALID_FILE_ATTRIBUTES; });
     DeleteFileW(windowsMarker.c_str());

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/win32/win32_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "platform/win32/win32_form.h"
-#include "platform/win32/win32_world.h"
+#include "platform/win32/win32_platform.h"
 
 #include <windows.h>
 
@@ -64,7 +64,7 @@ private:
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    tolvex::Win32World world;
+    tolvex::Win32Platform world;
     tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
     tolvex::Fmain dialog(world.services, form);
     ProbeEvents events(dialog, form, std::filesystem::path(world.app.Folder()) / L"fonts.txt");

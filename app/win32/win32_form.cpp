@@ -1,11 +1,11 @@
-#include "platform/win32/win32_form.h"
+#include "app/win32/win32_form.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/win32/win32_controls.h"
-#include "platform/win32/win32_controls_ids.h"
-#include "platform/win32/win32_form_control.h"
+#include "app/win32/win32_controls.h"
+#include "app/win32/win32_controls_ids.h"
+#include "app/win32/win32_form_control.h"
 
 #include <windows.h>
 

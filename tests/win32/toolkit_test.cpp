@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/win32/win32_controls_ids.h"
+#include "app/win32/win32_form.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/win32_application.h"
-#include "platform/win32/win32_controls_ids.h"
-#include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
 #include "tests/e2e/driver/wait.h"
 #include "tests/e2e/driver/windows_of_process.h"
@@ -207,7 +207,7 @@ TEST(Win32FormTest, ButtonsMenuEntriesAndLabelsKeepTheirState) {
 }
 
 // Answers the next input box of this process: types the text, then presses the button.
-std::thread AnswerInputBox(std::wstring text, int button) {
+std::thread AnswerInputBox(const std::wstring& text, int button) {
     return std::thread([text, button] {
         HWND box = WaitFor([]() -> HWND {
             for (HWND window : TopLevelWindows(GetCurrentProcessId(), L"#32770")) {
@@ -253,7 +253,7 @@ TEST(Win32ApplicationTest, FolderAndBaseNameComeFromTheExecutablePath) {
     EXPECT_EQ(FolderOfPath(L"C:\\Install.exe"), L"C:\\");
     EXPECT_EQ(BaseNameOfPath(L"C:\\Tools\\Set.Up.exe"), L"Set.Up");
     Win32Application app;
-    EXPECT_EQ(app.ExeBaseName(), L"e2e_tests");
+    EXPECT_EQ(app.ExeBaseName(), L"win32_tests");
     EXPECT_EQ(app.Title(), L"Install");
     app.SetHelpFile(L"C:\\x\\Tolvex.hlp");
     EXPECT_EQ(app.HelpFile(), L"C:\\x\\Tolvex.hlp");

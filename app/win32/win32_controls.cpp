@@ -1,8 +1,8 @@
-#include "platform/win32/win32_controls.h"
+#include "app/win32/win32_controls.h"
 
 #include <algorithm>
 
-#include "platform/win32/win32_controls_ids.h"
+#include "app/win32/win32_controls_ids.h"
 
 #include <windows.h>
 
@@ -10,8 +10,6 @@
 
 namespace tolvex {
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
 
 struct WindowKind {
     const wchar_t* className;
@@ -39,21 +37,6 @@ WindowKind KindOf(ControlKind kind) {
 }
 
 }  // namespace
-
-int TwipsToPixels(int twips, UINT dpi) {
-    return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch);
-}
-
-int PixelsToTwips(int pixels, UINT dpi) {
-    return MulDiv(pixels, kTwipsPerInch, static_cast<int>(dpi));
-}
-
-RECT TwipsToPixels(const TwipsRect& bounds, UINT dpi) {
-    const int left = TwipsToPixels(bounds.left, dpi);
-    const int top = TwipsToPixels(bounds.top, dpi);
-    return {left, top, left + TwipsToPixels(bounds.width, dpi),
-            top + TwipsToPixels(bounds.height, dpi)};
-}
 
 TwipsRect ClientBounds(const ControlLayout& control, const std::vector<ControlLayout>& layout) {
     TwipsRect bounds = control.bounds;
@@ -87,36 +70,6 @@ HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& 
         SetWindowContextHelpId(window, static_cast<DWORD>(control.helpTopic));
     }
     return window;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-void SizeToText(HWND window) {
-    const std::wstring text = WindowText(window);
-    HDC dc = GetDC(window);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc, font);
-    RECT extent{};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    SetWindowPos(window, nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void OpenHelpTopic(HWND owner, const std::wstring& helpFile, int topic) {
-    if (helpFile.empty()) return;
-    if (topic == 0) {
-        WinHelpW(owner, helpFile.c_str(), HELP_FINDER, 0);
-    } else {
-        WinHelpW(owner, helpFile.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(topic));
-    }
 }
 
 }  // namespace tolvex

@@ -1,8 +1,8 @@
-#include "platform/win32/win32_world.h"
+#include "platform/win32/win32_platform.h"
 
 namespace tolvex {
 
-Win32World::Win32World()
+Win32Platform::Win32Platform()
     : services{registry, profile, *files, *ansi, *numbers, system, app, toolkit} {}
 
 }  // namespace tolvex

@@ -17,7 +17,7 @@
 
 namespace tolvex::bench {
 
-struct Win32World {
+struct RegistryBenchWorld {
     std::unique_ptr<AnsiCodec> ansi = MakeSystemAnsiCodec();
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();

@@ -2,7 +2,7 @@
 // programs that drive the dialog from outside.
 #pragma once
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 namespace tolvex {
 

@@ -4,11 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/win32/win32_form.h"
+#include "dialog/form.h"
 #include "platform/control_type_name.h"
-#include "platform/form.h"
 #include "platform/win32/win32_font.h"
-#include "platform/win32/win32_form.h"
 
 #include <windows.h>
 
@@ -19,7 +20,7 @@ struct Win32Form::Control final : FormControl {
     HWND window = nullptr;
     std::unique_ptr<Win32ControlFont> font;
 
-    explicit Control(const ControlLayout& description) : layout(description) {}
+    explicit Control(ControlLayout description) : layout(std::move(description)) {}
 
     std::wstring TypeName() const override { return ControlTypeName(layout.kind); }
     ControlFont* Font() override { return font.get(); }

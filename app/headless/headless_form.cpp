@@ -1,4 +1,4 @@
-#include "platform/portable/headless_form.h"
+#include "app/headless/headless_form.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,19 +9,19 @@
 
 namespace tolvex {
 
-class OpenKey {
+class OperationKey {
 public:
-    OpenKey(const Services& services, RootKey root, const std::wstring& path,
-            std::uint32_t access = KEY_ALL_ACCESS)
+    OperationKey(const Services& services, RootKey root, const std::wstring& path,
+                 std::uint32_t access = kKeyAllAccess)
         : registry_(services.registry) {
         ok_ =
             registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;
     }
-    ~OpenKey() {
+    ~OperationKey() {
         if (ok_) registry_.CloseKey(handle_);
     }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
+    OperationKey(const OperationKey&) = delete;
+    OperationKey& operator=(const OperationKey&) = delete;
 
     // Whether the open succeeded; only then is handle() a key.
     bool ok() const { return ok_; }

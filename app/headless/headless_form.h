@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "dialog/form.h"
 
 namespace tolvex {
 
@@ -61,7 +61,7 @@ public:
     std::optional<std::wstring> name = L"MS Sans Serif";
     std::optional<int> charset = 0;
     std::optional<double> size = 8.25;
-    bool refuseChanges = false;  // every set fails, as a font that cannot be changed
+    bool refuseChanges = false;         // every set fails, as a font that cannot be changed
     std::vector<std::wstring> changes;  // "Name", "Charset", "Size" in the order made
 };
 
@@ -93,7 +93,9 @@ public:
     CheckList& Installs() override { return list_; }
     void SetEnabled(ControlId control, bool enabled) override { State(control).enabled = enabled; }
     bool Enabled(ControlId control) const override { return State(control).enabled; }
-    void SetText(ControlId control, const std::wstring& text) override { State(control).text = text; }
+    void SetText(ControlId control, const std::wstring& text) override {
+        State(control).text = text;
+    }
     std::wstring Text(ControlId control) const override { return State(control).text; }
     TwipsRect Bounds(ControlId control) const override { return State(control).layout.bounds; }
     void SetMenuChecked(ControlId entry, bool checked) override { State(entry).checked = checked; }

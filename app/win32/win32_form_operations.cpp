@@ -1,9 +1,9 @@
 // The operations of the Form interface on the controls' windows and the pop-up menu.
-#include "platform/win32/win32_form.h"
+#include "app/win32/win32_form.h"
 
-#include "platform/win32/win32_controls.h"
-#include "platform/win32/win32_controls_ids.h"
-#include "platform/win32/win32_form_control.h"
+#include "app/win32/win32_controls.h"
+#include "app/win32/win32_controls_ids.h"
+#include "app/win32/win32_form_control.h"
 
 #include <windows.h>
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "dialog/form.h"
 #include "platform/application.h"
-#include "platform/form.h"
-#include "platform/win32/scoped_ui.h"
+#include "platform/win32/scoped_win32.h"
 #include "platform/win32/win32_check_list.h"
 #include "platform/win32/win32_font.h"
 

@@ -16,10 +16,10 @@
 
 namespace tolvex {
 
-struct Win32World {
-    Win32World();
-    Win32World(const Win32World&) = delete;
-    Win32World& operator=(const Win32World&) = delete;
+struct Win32Platform {
+    Win32Platform();
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
 
     Win32Registry registry;
     Win32Profile profile;
