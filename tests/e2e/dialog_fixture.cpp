@@ -30,6 +30,22 @@ void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId but
     dialog.Sync();
 }
 
+void ExpectStopBoxEndsStartUp(InstallProcess& process, const std::wstring& text) {
+    const auto box = WaitForMessageBox(process.Id());
+    ASSERT_TRUE(box.has_value()) << "no message box came up";
+    EXPECT_EQ(box->text, text);
+    EXPECT_EQ(box->title, L"Install");
+    EXPECT_EQ(box->icon, BoxIcon::Error);
+    EXPECT_EQ(MessageBoxes(process.Id()).size(), 1u);
+    HWND hidden = process.DialogWindow();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(DialogDriver(hidden, process.Id()).ItemCount(), 0);
+
+    PressOk(box->window);
+    EXPECT_TRUE(process.WaitForExit());
+}
+
 std::wstring CommandLineOf(const std::wstring& folder, int command) {
     return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
 }

@@ -46,6 +46,10 @@ protected:
 void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
                       const std::wstring& text);
 
+// Expects start-up to end with one stop box of the text, the dialog never shown and its
+// list never filled; presses the box's OK and waits for the program to end.
+void ExpectStopBoxEndsStartUp(InstallProcess& process, const std::wstring& text);
+
 // The command line that installing writes for the command of a program folder.
 std::wstring CommandLineOf(const std::wstring& folder, int command);
 

@@ -53,19 +53,7 @@ TEST_P(RefusedFolderTest, StopBoxNamesTheCauseAndNothingIsRegistered) {
     ASSERT_TRUE(folder_.Exists(L"Tolvex.Dll"));
     InstallProcess& process = Start(c.executable);
 
-    const auto box = WaitForMessageBox(process.Id());
-    ASSERT_TRUE(box.has_value()) << "no message box came up";
-    EXPECT_EQ(box->text, c.refusal + (L"\r\n" + folder_.Path()));
-    EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Error);
-    EXPECT_EQ(MessageBoxes(process.Id()).size(), 1u);
-    HWND hidden = process.DialogWindow();
-    ASSERT_NE(hidden, nullptr);
-    EXPECT_FALSE(IsWindowVisible(hidden));
-    EXPECT_EQ(DialogDriver(hidden, process.Id()).ItemCount(), 0);
-
-    PressOk(box->window);
-    EXPECT_TRUE(process.WaitForExit());
+    ExpectStopBoxEndsStartUp(process, c.refusal + (L"\r\n" + folder_.Path()));
     for (int command = 1; command <= 5; ++command) {
         EXPECT_FALSE(KeyExists(CommandKey(Target::Files, command))) << command;
         EXPECT_FALSE(KeyExists(CommandKey(Target::Folders, command))) << command;

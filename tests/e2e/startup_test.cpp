@@ -86,20 +86,8 @@ TEST_P(MissingFileTest, OneStopBoxNamesTheFirstMissingFileAndNoDialogShows) {
     RegisterCommand(Target::Files, 1, L"old", L"old command");
     InstallProcess& process = Start();
 
-    const auto box = WaitForMessageBox(process.Id());
-    ASSERT_TRUE(box.has_value()) << "no message box came up";
-    EXPECT_EQ(box->text,
-              L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().named);
-    EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Error);
-    EXPECT_EQ(MessageBoxes(process.Id()).size(), 1u);
-    HWND hidden = process.DialogWindow();
-    ASSERT_NE(hidden, nullptr);
-    EXPECT_FALSE(IsWindowVisible(hidden));
-    EXPECT_EQ(DialogDriver(hidden, process.Id()).ItemCount(), 0);
-
-    PressOk(box->window);
-    EXPECT_TRUE(process.WaitForExit());
+    ExpectStopBoxEndsStartUp(
+        process, L"次のファイルが存在しません。インストールに必要です\r\n" + GetParam().named);
     EXPECT_TRUE(KeyExists(CommandKey(Target::Files, 1)));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/scoped_win32.h"
+#include "tests/e2e/driver/file_bytes.h"
 
 #include <windows.h>
 
@@ -62,20 +63,6 @@ void RemoveContents(const std::wstring& folder) {
 void RemoveTree(const std::wstring& folder) {
     RemoveContents(folder);
     RemoveDirectoryW(folder.c_str());
-}
-
-// The names of the files in the folder, not of its folders.
-std::vector<std::wstring> FileNames(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry;
-    const ScopedFind search(FindFirstFileW((folder + L"\\*").c_str(), &entry));
-    if (!search) return names;
-    do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            names.emplace_back(entry.cFileName);
-        }
-    } while (FindNextFileW(search.Get(), &entry));
-    return names;
 }
 
 // Makes the folder below the base and every folder on its way; returns it.
@@ -142,26 +129,13 @@ void StagedFolder::Rename(const std::wstring& from, const std::wstring& to) cons
 }
 
 void StagedFolder::Write(const std::wstring& name, const std::string& bytes) const {
-    const ScopedHandle file(CreateFileW(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) throw std::runtime_error("cannot write a staged file");
-    DWORD written = 0;
-    WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    WriteBytes(FilePath(name), bytes);
 }
 
 bool StagedFolder::Exists(const std::wstring& name) const {
     return GetFileAttributesW(FilePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string StagedFolder::Read(const std::wstring& name) const {
-    const ScopedHandle file(CreateFileW(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return {};
-    std::string bytes(static_cast<std::size_t>(GetFileSize(file.Get(), nullptr)), '\0');
-    DWORD read = 0;
-    ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    return bytes;
-}
+std::string StagedFolder::Read(const std::wstring& name) const { return ReadBytes(FilePath(name)); }
 
 }  // namespace tolvex::e2e

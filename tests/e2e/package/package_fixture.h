@@ -5,11 +5,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_fixture.h"
+#include "tests/e2e/driver/file_bytes.h"
 
 namespace tolvex::e2e {
 
@@ -19,11 +19,6 @@ std::wstring UnpackedFolder();
 std::wstring BesideUnpackedFolder(const std::wstring& name);
 std::wstring ReadmePath();
 
-// The bytes of a file; empty when it cannot be read.
-std::string ReadBytes(const std::wstring& path);
-void WriteBytes(const std::wstring& path, const std::string& bytes);
-// The names of the files in the folder, in name order.
-std::vector<std::wstring> FileNames(const std::wstring& folder);
 // UTF-8 text as Unicode; empty when the bytes are not valid UTF-8.
 std::wstring FromUtf8(const std::string& bytes);
 
