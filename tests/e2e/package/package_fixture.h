@@ -36,6 +36,9 @@ protected:
     std::unique_ptr<InstallProcess> process_;
 };
 
+// Expects the ten command keys that the program writes from the unpacked folder with the
+// staged captions.
+void ExpectTheTenKeysOfTheProgram();
 // True when neither key of any of the five commands exists.
 bool NoCommandKeyLeft();
 

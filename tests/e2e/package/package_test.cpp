@@ -62,14 +62,7 @@ TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {
         EXPECT_TRUE(dialog.Checked(index)) << index;
     }
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
-    for (int command = 1; command <= 5; ++command) {
-        for (const Target target : {Target::Files, Target::Folders}) {
-            const std::wstring key = CommandKey(target, command);
-            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << command;
-            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(UnpackedFolder(), command))
-                << command;
-        }
-    }
+    ExpectTheTenKeysOfTheProgram();
     // The keys are kept across a restart: only a key that is kept itself may get a kept
     // subkey.
     HKEY probe = nullptr;

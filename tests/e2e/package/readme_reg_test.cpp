@@ -72,17 +72,6 @@ void ImportReadmeRegistryFile() {
     ASSERT_EQ(RunAndWait(L"regedit.exe /S \"" + file + L"\""), 0u);
 }
 
-void ExpectTheTenKeysOfTheProgram() {
-    for (int command = 1; command <= 5; ++command) {
-        for (const Target target : {Target::Files, Target::Folders}) {
-            const std::wstring key = CommandKey(target, command);
-            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << command;
-            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(UnpackedFolder(), command))
-                << command;
-        }
-    }
-}
-
 // The cells of a table row "| a | b |", without the backticks around them.
 std::vector<std::wstring> Cells(const std::wstring& row) {
     std::vector<std::wstring> cells;
