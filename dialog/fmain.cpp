@@ -8,8 +8,8 @@
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
 #include "settings/ansi_paths.h"
-#include "settings/fcheck.h"
-#include "settings/mod_ini.h"
+#include "settings/file_checks.h"
+#include "settings/settings_file.h"
 
 namespace tolvex {
 namespace {

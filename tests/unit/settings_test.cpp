@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/add_backslash.h"
-#include "settings/fcheck.h"
-#include "settings/mod_ini.h"
+#include "settings/file_checks.h"
+#include "settings/settings_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/world.h"
 

@@ -1,4 +1,4 @@
-#include "settings/fcheck.h"
+#include "settings/file_checks.h"
 
 namespace tolvex {
 
