@@ -1,23 +1,26 @@
 # Writes a text file as Windows programs read it: the UTF-8 input with CRLF line ends and
-# @PROJECT_VERSION@ filled in, either in code page 932 or in UTF-8 behind a byte-order
-# mark (which Notepad needs to tell UTF-8 apart from the ANSI code page).
-#   cmake -D input=... -D output=... -D encoding=CP932|UTF-8-BOM -D PROJECT_VERSION=...
-#         -P windows_text.cmake
+# @PROJECT_VERSION@ filled in, in UTF-8 behind a byte-order mark (which Notepad needs to
+# tell UTF-8 apart from the ANSI code page) or in UTF-16 LE behind a byte-order mark (which
+# the profile calls read whatever the ANSI code page).
+#   cmake -D input=... -D output=... -D encoding=UTF-8-BOM|UTF-16LE-BOM
+#         -D PROJECT_VERSION=... -P windows_text.cmake
 file(READ "${input}" text)
 string(CONFIGURE "${text}" text @ONLY)
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
 
+string(ASCII 239 187 191 bom)
 if(encoding STREQUAL "UTF-8-BOM")
-    string(ASCII 239 187 191 bom)
     file(WRITE "${output}" "${bom}${text}")
-elseif(encoding STREQUAL "CP932")
-    file(WRITE "${output}.utf8" "${text}")
-    execute_process(COMMAND iconv -f UTF-8 -t CP932 "${output}.utf8" -o "${output}"
+elseif(encoding STREQUAL "UTF-16LE-BOM")
+    # The mark in UTF-8 before the text becomes the UTF-16 LE mark, which iconv's UTF-16LE
+    # does not write by itself.
+    file(WRITE "${output}.utf8" "${bom}${text}")
+    execute_process(COMMAND iconv -f UTF-8 -t UTF-16LE "${output}.utf8" -o "${output}"
                     RESULT_VARIABLE failed)
     file(REMOVE "${output}.utf8")
     if(failed)
-        message(FATAL_ERROR "${input} does not convert to code page 932")
+        message(FATAL_ERROR "${input} does not convert to UTF-16")
     endif()
 else()
     message(FATAL_ERROR "unknown encoding '${encoding}'")

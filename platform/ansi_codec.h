@@ -2,6 +2,7 @@
 // on the Japanese systems the dialog is written for).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     std::string ToAnsi(std::wstring_view text) const { return ToAnsiText(text).bytes; }
     // Bytes that form no character become the platform's default character.
     virtual std::wstring FromAnsi(std::string_view bytes) const = 0;
+    // How many of the bytes, from the first, end with a whole character: a lead byte or an
+    // unfinished UTF-8 sequence at the end, as a cut buffer may hold, is not counted.
+    virtual std::size_t WholeCharactersLength(std::string_view bytes) const = 0;
 };
 
 // The length of the text in bytes in the code page.

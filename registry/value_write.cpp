@@ -1,8 +1,5 @@
 #include "registry/value_write.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace tolvex {
 namespace {
 
@@ -52,15 +49,12 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
 }
 
 ByteArray StringToBytes(const Services& services, const std::wstring& text) {
-    if (AnsiLength(services, text) <= 0) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    for (const wchar_t character : text) {
-        // One byte, or a double-byte character's lead byte and then its trail byte.
-        const std::string ansi = services.ansi.ToAnsi(std::wstring_view(&character, 1));
-        bytes.insert(bytes.end(), ansi.begin(),
-                     ansi.begin() + std::min<std::ptrdiff_t>(std::ssize(ansi), 2));
-    }
-    return bytes;
+    // The whole text at once: a code page may take more than two bytes for a character
+    // (UTF-8 up to four), and the two halves of a character beyond U+FFFF convert only
+    // together.
+    const std::string ansi = services.ansi.ToAnsi(text);
+    if (ansi.empty()) return std::nullopt;
+    return std::vector<std::uint8_t>(ansi.begin(), ansi.end());
 }
 
 std::int32_t AnsiLength(const Services& services, std::wstring_view text) {

@@ -15,8 +15,8 @@ namespace tolvex {
 bool WriteValue(const Services& services, RootKey root, const std::wstring& path,
                 const std::wstring& valueName, const ByteArray& data, std::uint32_t type);
 
-// The text's bytes in the ANSI code page, lead byte first, without a terminating NUL;
-// no value for the empty text.
+// All the bytes of the text in the ANSI code page, converted as one text (a double-byte
+// character lead byte first), without a terminating NUL; no value for the empty text.
 ByteArray StringToBytes(const Services& services, const std::wstring& text);
 
 // The length of the text in bytes in the ANSI code page.

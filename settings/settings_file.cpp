@@ -18,10 +18,13 @@ std::wstring ReadProfileValue(const Services& services, const std::wstring& file
     services.profile.ReadString(ansi.ToAnsi(section), ansi.ToAnsi(key), ansi.ToAnsi(defaultValue),
                                 buffer.data(), kBufferSizeTold, ansi.ToAnsi(file));
     // The value is what stands before the NUL; cutting the bytes first keeps a
-    // double-byte character from pairing with the NUL or the spaces behind it.
+    // double-byte character from pairing with the NUL or the spaces behind it. A platform
+    // that cuts a long value inside a character leaves its first bytes, which go too.
     const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
     if (nul == buffer.end()) return IniCutAtNull(ansi.FromAnsi(buffer));
-    return IniCutAtNull(ansi.FromAnsi(std::string(buffer.begin(), nul)) + L'\0');
+    std::string value(buffer.begin(), nul);
+    value.resize(ansi.WholeCharactersLength(value));
+    return IniCutAtNull(ansi.FromAnsi(value) + L'\0');
 }
 
 }  // namespace

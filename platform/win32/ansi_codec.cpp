@@ -1,5 +1,6 @@
 // Conversion through the system's ANSI code page (CP_ACP), without best fit.
 #include "platform/ansi_codec.h"
+#include "platform/utf8_whole_length.h"
 
 #include <windows.h>
 
@@ -33,6 +34,17 @@ AnsiText ToUtf8(std::wstring_view text) {
     return out;
 }
 
+// Walks the bytes character by character; a lead byte without its trail byte ends them.
+std::size_t DoubleByteWholeLength(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = IsDBCSLeadByte(static_cast<BYTE>(bytes[at])) ? 2 : 1;
+        if (at + length > bytes.size()) break;
+        at += length;
+    }
+    return at;
+}
+
 class Win32AnsiCodec final : public AnsiCodec {
 public:
     AnsiText ToAnsiText(std::wstring_view text) const override {
@@ -47,6 +59,11 @@ public:
         std::wstring out(static_cast<std::size_t>(size), L'\0');
         MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, out.data(), size);
         return out;
+    }
+
+    std::size_t WholeCharactersLength(std::string_view bytes) const override {
+        if (GetACP() == CP_UTF8) return Utf8WholeCharactersLength(bytes);
+        return DoubleByteWholeLength(bytes);
     }
 };
 

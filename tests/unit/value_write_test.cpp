@@ -1,6 +1,7 @@
 // Writing values and turning text into the bytes of the ANSI code page.
 #include <gtest/gtest.h>
 
+#include "platform/portable/utf8_codec.h"
 #include "registry/value_write.h"
 #include "tests/support/recording_registry.h"
 #include "tests/support/registry_probe.h"
@@ -44,6 +45,40 @@ TEST_F(ValueWriteTest, StringToBytesGivesTheAnsiBytesLeadByteFirst) {
     }
     EXPECT_FALSE(StringToBytes(services, L"").has_value());
     EXPECT_EQ(AnsiLength(services, L""), 0);
+}
+
+// Where the code page is UTF-8, a character takes up to four bytes, and the two UTF-16
+// halves of one beyond U+FFFF give its one sequence: every byte is kept, in order.
+TEST(StringToBytesUnderUtf8, GivesAllTheBytesOfTheWholeText) {
+    World world(MakeUtf8AnsiCodec());
+    // U+20BB7, two halves where wchar_t is UTF-16.
+    const std::wstring beyondBmp = sizeof(wchar_t) == 2
+                                       ? std::wstring(L"\xD842\xDFB7")
+                                       : std::wstring(1, static_cast<wchar_t>(0x20BB7));
+    struct Case {
+        std::wstring text;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {L"AB", "AB"},
+        {L"caf\xE9", "caf\xC3\xA9"},
+        {L"ツール 置き場",
+         "\xE3\x83\x84\xE3\x83\xBC\xE3\x83\xAB \xE7\xBD\xAE\xE3\x81\x8D\xE5\xA0\xB4"},
+        {L"ｱ", "\xEF\xBD\xB1"},
+        {L"x" + beyondBmp + L"y", "x\xF0\xA0\xAE\xB7y"},
+        {L"\"C:\\ツール\\Tolvex.Dll\" 1 \"%1\"",
+         "\"C:\\\xE3\x83\x84\xE3\x83\xBC\xE3\x83\xAB\\Tolvex.Dll\" 1 \"%1\""},
+    };
+    for (const Case& c : cases) {
+        const ByteArray bytes = StringToBytes(world.services, c.text);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), c.bytes);
+        EXPECT_EQ(AnsiLength(world.services, c.text), static_cast<std::int32_t>(c.bytes.size()));
+        ASSERT_TRUE(WriteValue(world.services, kHkeyCurrentUser, L"K", L"", bytes, kRegSz));
+        EXPECT_EQ(RegistryProbe(world.registry, *world.ansi).Bytes(kHkeyCurrentUser, L"K"),
+                  c.bytes + '\0');
+    }
+    EXPECT_FALSE(StringToBytes(world.services, L"").has_value());
 }
 
 TEST_F(ValueWriteTest, HexToLongReadsHexDigits) {

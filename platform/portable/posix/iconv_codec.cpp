@@ -114,6 +114,16 @@ public:
         return {reinterpret_cast<const wchar_t*>(out.data()), out.size() / sizeof(wchar_t)};
     }
 
+    std::size_t WholeCharactersLength(std::string_view bytes) const override {
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const std::size_t length = IsLeadByte(bytes[at]) ? 2 : 1;
+            if (at + length > bytes.size()) break;
+            at += length;
+        }
+        return at;
+    }
+
 private:
     // The bytes of the character, or none when no bytes of the code page convert back to it.
     std::optional<std::string> CharacterBytes(wchar_t character) const {

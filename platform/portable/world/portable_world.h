@@ -19,6 +19,8 @@ namespace tolvex {
 
 struct PortableWorld {
     PortableWorld();
+    // The same stand-ins over another code page's conversion.
+    explicit PortableWorld(std::unique_ptr<AnsiCodec> codec);
     PortableWorld(const PortableWorld&) = delete;
     PortableWorld& operator=(const PortableWorld&) = delete;
 

@@ -41,7 +41,10 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
         settings += L"[Menu" + std::to_wstring(command) + L"]\r\nTitle=" +
                     kStagedCaptions[command - 1] + L"\r\n";
     }
-    EXPECT_EQ(ReadBytes(folder + L"\\Install.ini"), ToCodePage932(settings));
+    // UTF-16 LE behind its byte-order mark, as wchar_t holds it here.
+    const std::string utf16(reinterpret_cast<const char*>(settings.data()),
+                            settings.size() * sizeof(wchar_t));
+    EXPECT_EQ(ReadBytes(folder + L"\\Install.ini"), "\xFF\xFE" + utf16);
 
     const std::string readme = ReadBytes(folder + L"\\ReadMe.txt");
     ASSERT_EQ(readme.substr(0, 3), "\xEF\xBB\xBF");
