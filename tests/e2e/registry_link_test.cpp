@@ -6,6 +6,7 @@
 #include "dialog/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/registry_link.h"
+#include "tests/support/win32_user_key.h"
 
 #include <windows.h>
 
@@ -52,7 +53,7 @@ protected:
                             GetParam().command, L"old", L"old command");
             RegDeleteKeyW(HKEY_CLASSES_ROOT, Place().commandSubkey);
         }
-        PlantLink(LinkPath(), CurrentUserKeyPath(kVictimKey));
+        PlantLink(LinkPath(), testing::CurrentUserKeyPath(kVictimKey));
         ASSERT_TRUE(IsLink(LinkPath()));
         // Through the link, the place shows the victim's own values.
         ASSERT_EQ(DefaultValue(LinkPath()), L"the victim's own default");

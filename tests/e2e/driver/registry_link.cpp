@@ -8,8 +8,6 @@
 
 #include <windows.h>
 
-#include <sddl.h>
-
 namespace tolvex::e2e {
 namespace {
 
@@ -83,26 +81,10 @@ void SetText(HKEY key, const wchar_t* name, const std::wstring& text) {
 
 }  // namespace
 
-std::wstring CurrentUserKeyPath(const std::wstring& subkey) {
-    HANDLE token = nullptr;
-    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
-    const ScopedHandle tokenHolder(token);
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> user(size);
-    wchar_t* sid = nullptr;
-    if (!GetTokenInformation(token, TokenUser, user.data(), size, &size) ||
-        !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid)) {
-        throw std::runtime_error("cannot read the user's SID");
-    }
-    std::wstring path = std::wstring(L"\\Registry\\User\\") + sid + L"\\" + subkey;
-    LocalFree(sid);
-    return path;
-}
-
 void PlantLink(const std::wstring& path, const std::wstring& target) {
     HKEY link = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, REG_OPTION_CREATE_LINK,
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr,
+                        REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
                         KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, &link,
                         nullptr) != ERROR_SUCCESS) {
         throw std::runtime_error("cannot create a link key");

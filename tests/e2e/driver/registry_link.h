@@ -6,9 +6,6 @@
 
 namespace tolvex::e2e {
 
-// The absolute registry path of HKEY_CURRENT_USER\subkey ("\Registry\User\<SID>\...").
-std::wstring CurrentUserKeyPath(const std::wstring& subkey);
-
 // Makes HKEY_CLASSES_ROOT\path a registry link to the key at the absolute target path;
 // every key before it on the path must exist or is created. Throws when it cannot.
 void PlantLink(const std::wstring& path, const std::wstring& target);
