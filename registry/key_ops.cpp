@@ -15,9 +15,9 @@ bool KeyPresent(const Services& services, RootKey root, const std::wstring& path
            kErrorFileNotFound;
 }
 
-bool IsRegistryLink(const Services& services, RootKey root, const std::wstring& path) {
+bool MayBeRegistryLink(const Services& services, RootKey root, const std::wstring& path) {
     const OperationKey key(services, root, path, kKeyRead, LinkRule::Itself);
-    return key.ok() && IsLinkHandle(services, key.handle());
+    return key.ok() && MayBeLinkHandle(services, key.handle());
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {
@@ -45,7 +45,7 @@ std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstr
 
 bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& path) {
     std::wstring subkeys;
-    if (!IsRegistryLink(services, root, path)) {
+    if (!MayBeRegistryLink(services, root, path)) {
         JoinSubkeys(services, root, path, subkeys, LinkRule::Itself);
     }
     if (!subkeys.empty()) {

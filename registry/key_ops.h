@@ -20,8 +20,9 @@ bool KeyExists(const Services& services, RootKey root, const std::wstring& path)
 // open, or that fails to open for any other reason, is there.
 bool KeyPresent(const Services& services, RootKey root, const std::wstring& path);
 
-// True when root\path, opened as itself, is a registry link.
-bool IsRegistryLink(const Services& services, RootKey root, const std::wstring& path);
+// True when root\path, opened as itself, is a registry link or may be one (see
+// MayBeLinkHandle); false when it cannot be opened.
+bool MayBeRegistryLink(const Services& services, RootKey root, const std::wstring& path);
 
 // Deletes the key at root\path itself, a link as the link, never the key it names; true
 // only when the open, the deletion and the close succeed. Fails for a key that still has

@@ -2,12 +2,13 @@
 
 namespace tolvex {
 
-bool IsLinkHandle(const Services& services, KeyHandle key) {
+bool MayBeLinkHandle(const Services& services, KeyHandle key) {
     std::uint32_t type = kRegNone;
     std::uint32_t size = 0;
-    return services.registry.QueryValueEx(key, "SymbolicLinkValue", &type, nullptr, &size) ==
-               kErrorSuccess &&
-           type == kRegLink;
+    const ErrorCode error =
+        services.registry.QueryValueEx(key, "SymbolicLinkValue", &type, nullptr, &size);
+    if (error == kErrorSuccess) return type == kRegLink;
+    return error != kErrorFileNotFound;
 }
 
 }  // namespace tolvex

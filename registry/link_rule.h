@@ -13,8 +13,9 @@ enum class LinkRule {
     Itself,
 };
 
-// True when the key of the handle, opened as itself, is a registry link: it holds
-// SymbolicLinkValue of type REG_LINK.
-bool IsLinkHandle(const Services& services, KeyHandle key);
+// True when the key of the handle, opened as itself, is a registry link (it holds
+// SymbolicLinkValue of type REG_LINK), or when the registry cannot tell: only a query
+// that reports "not found", or a value of another type, shows a key that is no link.
+bool MayBeLinkHandle(const Services& services, KeyHandle key);
 
 }  // namespace tolvex

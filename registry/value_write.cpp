@@ -49,7 +49,7 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
                                       key, disposition) != kErrorSuccess) {
         return false;
     }
-    const bool atLink = rule == LinkRule::Itself && IsLinkHandle(services, key);
+    const bool atLink = rule == LinkRule::Itself && MayBeLinkHandle(services, key);
     bool written = !atLink && SetValue(services, key, valueName, data, type) == kErrorSuccess;
     if (services.registry.CloseKey(key) != kErrorSuccess) written = false;
     return written;

@@ -128,6 +128,26 @@ TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
     EXPECT_EQ(lastNames, (std::vector<std::string>{"A11", "A1", "A2", "A", "B", "T"}));
 }
 
+// A key that may be a link (the registry cannot tell) is not descended into: only the key
+// itself is deleted, which fails while it has subkeys.
+TEST_F(KeyOpsTest, DeleteKeyTreeDoesNotDescendWhereALinkMayStand) {
+    Create(L"T\\A\\A1");
+    Create(L"T\\B");
+    world.registry.SetFaultHook([](const RegistryCall& call) {
+        const bool underA = call.path.find("T\\A") != std::string::npos;
+        return call.op == RegistryOp::QueryValue && underA &&
+                       call.path.find("A1") == std::string::npos
+                   ? kErrorAccessDenied
+                   : kErrorSuccess;
+    });
+
+    EXPECT_TRUE(DeleteKeyTree(services, kHkeyCurrentUser, L"T"));
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_TRUE(Exists(L"T\\A\\A1"));
+    EXPECT_FALSE(Exists(L"T\\B"));
+}
+
 TEST_F(KeyOpsTest, DeleteKeyTreeGoesOnPastAKeyItCannotDelete) {
     Create(L"T\\A");
     Create(L"T\\B\\Locked");

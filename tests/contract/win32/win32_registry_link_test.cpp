@@ -73,7 +73,7 @@ protected:
         if (registry_.OpenKeyAsItself(kHkeyCurrentUser, Sub(relative), kKeyAllAccess, key) != 0) {
             return;
         }
-        if (IsLinkHandle(modules_.services, key)) registry_.DeleteOpenedKey(key);
+        if (MayBeLinkHandle(modules_.services, key)) registry_.DeleteOpenedKey(key);
         registry_.CloseKey(key);
     }
     // The key's value names and subkey names as the modules list them, following links.
@@ -102,8 +102,8 @@ TEST_F(Win32RegistryLinkTest, ALinkOpenedAsItselfShowsOnlyItsTarget) {
     JoinSubkeys(modules_.services, kHkeyCurrentUser, WideSub("link"), subkeys, LinkRule::Itself);
     EXPECT_EQ(values, L"SymbolicLinkValue");
     EXPECT_EQ(subkeys, L"");
-    EXPECT_TRUE(IsRegistryLink(modules_.services, kHkeyCurrentUser, WideSub("link")));
-    EXPECT_FALSE(IsRegistryLink(modules_.services, kHkeyCurrentUser, WideSub("target")));
+    EXPECT_TRUE(MayBeRegistryLink(modules_.services, kHkeyCurrentUser, WideSub("link")));
+    EXPECT_FALSE(MayBeRegistryLink(modules_.services, kHkeyCurrentUser, WideSub("target")));
     EXPECT_TRUE(KeyPresent(modules_.services, kHkeyCurrentUser, WideSub("link")));
 
     KeyHandle key = 0;
@@ -113,7 +113,7 @@ TEST_F(Win32RegistryLinkTest, ALinkOpenedAsItselfShowsOnlyItsTarget) {
                                     disposition),
               kErrorSuccess);
     EXPECT_EQ(disposition, kRegOpenedExistingKey);
-    EXPECT_TRUE(IsLinkHandle(modules_.services, key)) << "creating as itself opens the link";
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services, key)) << "creating as itself opens the link";
     EXPECT_EQ(registry_.DeleteOpenedKey(key), kErrorSuccess);
     registry_.CloseKey(key);
     EXPECT_FALSE(KeyPresent(modules_.services, kHkeyCurrentUser, WideSub("link")));
@@ -126,7 +126,7 @@ TEST_F(Win32RegistryLinkTest, DeleteKeyTreeRemovesLinksWithoutDescendingIntoThem
     for (const char* place : {"link", "tree\\link", "tree\\real\\link"}) {
         SCOPED_TRACE(place);
         PlantLink(place);
-        ASSERT_TRUE(IsRegistryLink(modules_.services, kHkeyCurrentUser, WideSub(place)));
+        ASSERT_TRUE(MayBeRegistryLink(modules_.services, kHkeyCurrentUser, WideSub(place)));
     }
 
     DeleteKeyTree(modules_.services, kHkeyCurrentUser, WideSub("link"));
