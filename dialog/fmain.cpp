@@ -26,8 +26,8 @@ constexpr const wchar_t* kFolderNotInCodePageMessage =
 constexpr const wchar_t* kPathTooLongMessage =
     L"このフォルダのパスが長すぎます。インストールできません";
 constexpr const wchar_t* kPercentInFolderMessage =
-    L"このフォルダのパスには、コマンドラインに使えない文字「%"
-    L"」が含まれています。インストールできません";
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
 
 // The shell fills in its placeholders (%1, %*, %USERNAME%, ...) anywhere in a command
 // line, the program's path included, and no escape for '%' is documented there.

@@ -1,7 +1,7 @@
 // An in-memory registry that behaves like the Windows registry as far as the nine ANSI
-// calls show it, without registry links (so a key opened as itself is the key, as on
-// Windows for every key that is no link), with hooks for tests: read-only keys, injected failures,
-// call and handle counts, and the loss of volatile keys at a restart.
+// calls show it, with hooks for tests: read-only keys, injected failures, call and
+// handle counts, and the loss of volatile keys at a restart. It holds no registry links,
+// so a key opened as itself is the key, as on Windows for every key that is no link.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,8 @@ enum class RegistryOp {
 struct RegistryCall {
     RegistryOp op;
     // The key the call works on, in ANSI: the root's name ("HKEY_CLASSES_ROOT", ...) and,
-    // after a backslash, the subkey path. OpenKey and CreateKey give the subkey path as
-    // passed (OpenKeyAsItself too); calls on a handle give the key's names as stored; an unknown
+    // after a backslash, the subkey path. OpenKey, OpenKeyAsItself and CreateKey give the
+    // subkey path as passed; calls on a handle give the key's names as stored; an unknown
     // handle or a deleted key gives "".
     std::string path;
     // The value name (QueryValue, SetValue, DeleteValue) or the subkey (DeleteKey).

@@ -18,8 +18,8 @@ constexpr wchar_t kNotInCodePage[] =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr wchar_t kTooLong[] = L"このフォルダのパスが長すぎます。インストールできません";
 constexpr wchar_t kPercent[] =
-    L"このフォルダのパスには、コマンドラインに使えない文字「%"
-    L"」が含まれています。インストールできません";
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
 
 // The folder below the staged one that the program is moved into.
 using Subfolder = std::function<std::wstring(const StagedFolder&)>;

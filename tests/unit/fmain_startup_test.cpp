@@ -131,8 +131,8 @@ constexpr const wchar_t* kNotInCodePage =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
 constexpr const wchar_t* kPercent =
-    L"このフォルダのパスには、コマンドラインに使えない文字「%"
-    L"」が含まれています。インストールできません";
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
 
 struct FolderCase {
     const char* name;

@@ -51,7 +51,7 @@ void AppendContents(HKEY key, const std::wstring& indent, std::wstring& text) {
     for (DWORD index = 0;; ++index) {
         DWORD nameLength = 256;
         DWORD type = 0;
-        DWORD size = static_cast<DWORD>(data.size());
+        auto size = static_cast<DWORD>(data.size());
         if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size) !=
             ERROR_SUCCESS) {
             break;
