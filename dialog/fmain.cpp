@@ -25,6 +25,15 @@ constexpr const wchar_t* kFolderNotInCodePageMessage =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr const wchar_t* kPathTooLongMessage =
     L"このフォルダのパスが長すぎます。インストールできません";
+constexpr const wchar_t* kPercentInFolderMessage =
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
+
+// The shell fills in its placeholders (%1, %*, %USERNAME%, ...) anywhere in a command
+// line, the program's path included, and no escape for '%' is documented there.
+bool CommandLineTakesFolder(const std::wstring& folder) {
+    return folder.find(L'%') == std::wstring::npos;
+}
 
 }  // namespace
 
@@ -93,7 +102,8 @@ void Fmain::ChooseFont() {
 }
 
 // Every file the program names goes through an ANSI call; a folder those calls cannot
-// spell or reach would make them name another folder's files, or none.
+// spell or reach would make them name another folder's files, or none. A folder with a
+// '%' would make the command lines run another folder's program.
 bool Fmain::ProgramFolderReachable() {
     const std::array<std::wstring, 4> paths = {appDir_ + kRequiredFiles[0],
                                                appDir_ + kRequiredFiles[1], appDir_ + kHelpFile,
@@ -101,7 +111,9 @@ bool Fmain::ProgramFolderReachable() {
     const wchar_t* message = nullptr;
     switch (CheckAnsiPaths(services_, appDir_, paths)) {
         case AnsiPathFault::None:
-            return true;
+            if (CommandLineTakesFolder(appDir_)) return true;
+            message = kPercentInFolderMessage;
+            break;
         case AnsiPathFault::FolderNotInCodePage:
             message = kFolderNotInCodePageMessage;
             break;
@@ -135,10 +147,10 @@ std::int32_t Fmain::FillList() {
         const std::wstring section = L"Menu" + std::to_wstring(command);
         list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
         std::int32_t flags = 0;
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyPath(TargetFiles, command))) {
+        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
             flags = TargetFiles;
         }
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyPath(TargetFolders, command))) {
+        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFolders, command).key)) {
             flags |= TargetFolders;
         }
         sum += flags;

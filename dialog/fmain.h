@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dialog/command_keys.h"
 #include "dialog/form.h"
 #include "dialog/target_flags.h"
 #include "platform/services.h"
 
 namespace tolvex {
 
-inline constexpr std::size_t kCommandKeyCount = std::size_t{2} * kCommandCount;
-// Which of the ten command keys are there, files 1 to 5 then folders 1 to 5.
+// Which of the ten command keys are there, in the order of kCommandKeys.
 using CommandKeySet = std::array<bool, kCommandKeyCount>;
 
 class Fmain final : public FormEvents {
@@ -29,7 +29,7 @@ public:
 
 private:
     // Shows the error box and gives false when the ANSI calls cannot reach the program's
-    // files.
+    // files, or when the folder's path cannot stand in a command line.
     bool ProgramFolderReachable();
     void ChooseFont();
     // Shows the missing-file box and gives false when a required file is missing or is
@@ -41,9 +41,8 @@ private:
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);
-    // Whether the walk writes the key of the command for the target, given the item's
-    // data.
-    bool WalkWritesKey(bool install, TargetFlags target, int command, std::int32_t data);
+    // Whether the walk writes the command key, given its item's data.
+    bool WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data);
     CommandKeySet PresentCommandKeys();
     // After a walk: every command key that should be gone is gone, and every one that
     // should be there holds nothing beside what the walk wrote.

@@ -1,6 +1,7 @@
-// The registry interface the modules use: the nine ANSI registry calls. Names and
-// value names are bytes in the ANSI code page; every call returns 0 on success and the
-// platform's error code otherwise.
+// The registry interface the modules use: the nine ANSI registry calls, and two that
+// reach a key as itself where it may be a registry link. Names and value names are bytes
+// in the ANSI code page; every call returns 0 on success and the platform's error code
+// otherwise.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,13 @@ public:
     // RegOpenKeyExA: opens root\subkey ("" opens the root itself).
     virtual ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                                 KeyHandle& key) = 0;
-    // RegCreateKeyExA: creates root\subkey and every missing key on its path, or opens it.
+    // RegOpenKeyExA with REG_OPTION_OPEN_LINK: opens root\subkey as the key itself. When
+    // its last key is a registry link, the link is opened, not the key it names; the keys
+    // before it on the path are followed as usual.
+    virtual ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
+                                      KeyHandle& key) = 0;
+    // RegCreateKeyExA: creates root\subkey and every missing key on its path, or opens it;
+    // with REG_OPTION_OPEN_LINK in the options an existing link is opened as itself.
     virtual ErrorCode CreateKeyEx(RootKey root, const std::string& subkey,
                                   const std::string& keyClass, std::uint32_t options,
                                   std::uint32_t access, KeyHandle& key,
@@ -40,6 +47,9 @@ public:
                                  const std::uint8_t* data, std::uint32_t dataSize) = 0;
     // RegDeleteKeyA: deletes key\subkey; the empty subkey deletes the opened key itself.
     virtual ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) = 0;
+    // NtDeleteKey: deletes the key that the handle names, a link as the link itself.
+    // Fails for a key that has subkeys.
+    virtual ErrorCode DeleteOpenedKey(KeyHandle key) = 0;
     // RegDeleteValueA.
     virtual ErrorCode DeleteValue(KeyHandle key, const std::string& name) = 0;
 };

@@ -10,22 +10,28 @@ bool KeyExists(const Services& services, RootKey root, const std::wstring& path)
     return OperationKey(services, root, path).ok();
 }
 
-bool KeyReadable(const Services& services, RootKey root, const std::wstring& path) {
-    return OperationKey(services, root, path, kKeyRead).ok();
+bool KeyPresent(const Services& services, RootKey root, const std::wstring& path) {
+    return OperationKey(services, root, path, kKeyRead, LinkRule::Itself).error() !=
+           kErrorFileNotFound;
+}
+
+bool MayBeRegistryLink(const Services& services, RootKey root, const std::wstring& path) {
+    const OperationKey key(services, root, path, kKeyRead, LinkRule::Itself);
+    return key.ok() && MayBeLinkHandle(services, key.handle());
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {
-    OperationKey key(services, root, path);
+    OperationKey key(services, root, path, kKeyAllAccess, LinkRule::Itself);
     if (!key.ok()) return false;
-    bool deleted = services.registry.DeleteKey(key.handle(), "") == kErrorSuccess;
+    bool deleted = services.registry.DeleteOpenedKey(key.handle()) == kErrorSuccess;
     if (key.Close() != kErrorSuccess) deleted = false;
     return deleted;
 }
 
 std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstring& path,
-                         std::wstring& subkeys) {
+                         std::wstring& subkeys, LinkRule rule) {
     subkeys.clear();
-    OperationKey key(services, root, path);
+    OperationKey key(services, root, path, kKeyAllAccess, rule);
     if (!key.ok()) return -1;
     const std::int64_t count =
         ForEachSubkeyName(services, key.handle(), [&](const std::string& name) {
@@ -39,7 +45,9 @@ std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstr
 
 bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& path) {
     std::wstring subkeys;
-    JoinSubkeys(services, root, path, subkeys);
+    if (!MayBeRegistryLink(services, root, path)) {
+        JoinSubkeys(services, root, path, subkeys, LinkRule::Itself);
+    }
     if (!subkeys.empty()) {
         std::size_t start = 0;
         for (;;) {

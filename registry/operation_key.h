@@ -1,21 +1,25 @@
 // A registry key opened from its root for the length of one operation, with full access
-// unless asked otherwise, closed when it goes out of scope unless Close() was called.
+// and through links unless asked otherwise, closed when it goes out of scope unless
+// Close() was called.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/services.h"
+#include "registry/link_rule.h"
 
 namespace tolvex {
 
 class OperationKey {
 public:
     OperationKey(const Services& services, RootKey root, const std::wstring& path,
-                 std::uint32_t access = kKeyAllAccess)
+                 std::uint32_t access = kKeyAllAccess, LinkRule rule = LinkRule::Follow)
         : registry_(services.registry) {
-        ok_ =
-            registry_.OpenKeyEx(root, services.ansi.ToAnsi(path), access, handle_) == kErrorSuccess;
+        const std::string subkey = services.ansi.ToAnsi(path);
+        error_ = rule == LinkRule::Itself ? registry_.OpenKeyAsItself(root, subkey, access, handle_)
+                                          : registry_.OpenKeyEx(root, subkey, access, handle_);
+        ok_ = error_ == kErrorSuccess;
     }
     ~OperationKey() {
         if (ok_) registry_.CloseKey(handle_);
@@ -25,6 +29,8 @@ public:
 
     // Whether the open succeeded; only then is handle() a key.
     bool ok() const { return ok_; }
+    // What the open reported.
+    ErrorCode error() const { return error_; }
     KeyHandle handle() const { return handle_; }
 
     // Closes the key now, for the operations that look at the close's result.
@@ -36,6 +42,7 @@ public:
 private:
     Registry& registry_;
     KeyHandle handle_ = 0;
+    ErrorCode error_ = kErrorSuccess;
     bool ok_ = false;
 };
 

@@ -68,8 +68,8 @@ std::int32_t ListValueNames(const Services& services, RootKey root, const std::w
 }
 
 std::int32_t JoinValueNames(const Services& services, RootKey root, const std::wstring& path,
-                            std::wstring& names) {
-    OperationKey key(services, root, path);
+                            std::wstring& names, LinkRule rule) {
+    OperationKey key(services, root, path, kKeyAllAccess, rule);
     if (!key.ok()) return -1;
     names.clear();
     const std::int64_t count =

@@ -10,6 +10,7 @@
 
 #include "platform/list_box.h"
 #include "platform/services.h"
+#include "registry/link_rule.h"
 
 namespace tolvex {
 
@@ -27,9 +28,9 @@ std::int32_t ListValueNames(const Services& services, RootKey root, const std::w
 
 // Sets names to the key's value names in the registry's order, each but the last
 // followed by a NUL; the empty text when there is none. When the key cannot be opened,
-// names is left as it was.
+// names is left as it was. A link opened as itself shows its own SymbolicLinkValue.
 std::int32_t JoinValueNames(const Services& services, RootKey root, const std::wstring& path,
-                            std::wstring& names);
+                            std::wstring& names, LinkRule rule = LinkRule::Follow);
 
 // Adds one line per value, "name = data": the default value named "(標準)"; a REG_SZ's
 // text up to its first NUL in double quotes; a REG_DWORD as FormatDwordText; a

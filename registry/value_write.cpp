@@ -36,14 +36,18 @@ int HexDigitValue(wchar_t digit) {
 }  // namespace
 
 bool WriteValue(const Services& services, RootKey root, const std::wstring& path,
-                const std::wstring& valueName, const ByteArray& data, std::uint32_t type) {
+                const std::wstring& valueName, const ByteArray& data, std::uint32_t type,
+                LinkRule rule) {
     KeyHandle key = 0;
     std::uint32_t disposition = 0;
-    if (services.registry.CreateKeyEx(root, services.ansi.ToAnsi(path), "", kRegOptionNonVolatile,
-                                      kKeyAllAccess, key, disposition) != kErrorSuccess) {
+    const std::uint32_t options =
+        kRegOptionNonVolatile | (rule == LinkRule::Itself ? kRegOptionOpenLink : 0);
+    if (services.registry.CreateKeyEx(root, services.ansi.ToAnsi(path), "", options, kKeyAllAccess,
+                                      key, disposition) != kErrorSuccess) {
         return false;
     }
-    bool written = SetValue(services, key, valueName, data, type) == kErrorSuccess;
+    const bool atLink = rule == LinkRule::Itself && MayBeLinkHandle(services, key);
+    bool written = !atLink && SetValue(services, key, valueName, data, type) == kErrorSuccess;
     if (services.registry.CloseKey(key) != kErrorSuccess) written = false;
     return written;
 }

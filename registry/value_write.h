@@ -5,15 +5,19 @@
 #include <string>
 
 #include "platform/services.h"
+#include "registry/link_rule.h"
 #include "registry/value_data.h"
 
 namespace tolvex {
 
 // Creates root\path with every missing key on it (non-volatile, full access), or opens
 // it, and sets the value to the data with the type. No data sets the value with zero
-// bytes. True only when the create, the set and the close all succeeded.
+// bytes. True only when the create, the set and the close all succeeded. With
+// LinkRule::Itself a link at the path is opened as itself and nothing is written: the
+// result is false.
 bool WriteValue(const Services& services, RootKey root, const std::wstring& path,
-                const std::wstring& valueName, const ByteArray& data, std::uint32_t type);
+                const std::wstring& valueName, const ByteArray& data, std::uint32_t type,
+                LinkRule rule = LinkRule::Follow);
 
 // All the bytes of the text in the ANSI code page, converted as one text (a double-byte
 // character lead byte first), without a terminating NUL; no value for the empty text.

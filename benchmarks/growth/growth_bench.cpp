@@ -64,7 +64,7 @@ void BM_DeleteKeyTree(benchmark::State& state) {
         state.ResumeTiming();
         DeleteKeyTree(world.services, kHkeyCurrentUser, kWideKey);
     }
-    if (KeyReadable(world.services, kHkeyCurrentUser, kWideKey)) {
+    if (KeyPresent(world.services, kHkeyCurrentUser, kWideKey)) {
         state.SkipWithError("the tree is still there");
     }
 }

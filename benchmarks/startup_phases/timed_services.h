@@ -32,6 +32,10 @@ public:
                         KeyHandle& key) override {
         return Timed("registry", [&] { return real_.OpenKeyEx(root, subkey, access, key); });
     }
+    ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
+                              KeyHandle& key) override {
+        return Timed("registry", [&] { return real_.OpenKeyAsItself(root, subkey, access, key); });
+    }
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
                           std::uint32_t options, std::uint32_t access, KeyHandle& key,
                           std::uint32_t& disposition) override {
@@ -62,6 +66,9 @@ public:
     }
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override {
         return Timed("registry", [&] { return real_.DeleteKey(key, subkey); });
+    }
+    ErrorCode DeleteOpenedKey(KeyHandle key) override {
+        return Timed("registry", [&] { return real_.DeleteOpenedKey(key); });
     }
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override {
         return Timed("registry", [&] { return real_.DeleteValue(key, name); });

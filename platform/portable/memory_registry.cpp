@@ -88,9 +88,17 @@ MemoryRegistry::MemoryRegistry(const AnsiCodec& codec) : codec_(codec) {
 
 ErrorCode MemoryRegistry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                                     KeyHandle& key) {
-    if (ErrorCode fault = BeginCall(RegistryOp::OpenKey, CallPath(root, subkey), {})) {
-        return fault;
-    }
+    return Open(RegistryOp::OpenKey, root, subkey, access, key);
+}
+
+ErrorCode MemoryRegistry::OpenKeyAsItself(RootKey root, const std::string& subkey,
+                                          std::uint32_t access, KeyHandle& key) {
+    return Open(RegistryOp::OpenKeyAsItself, root, subkey, access, key);
+}
+
+ErrorCode MemoryRegistry::Open(RegistryOp op, RootKey root, const std::string& subkey,
+                               std::uint32_t access, KeyHandle& key) {
+    if (ErrorCode fault = BeginCall(op, CallPath(root, subkey), {})) return fault;
     RegistryNode* base = FindRoot(root);
     if (base == nullptr) return kErrorInvalidHandle;
     RegistryNode* node = nullptr;
@@ -195,6 +203,13 @@ ErrorCode MemoryRegistry::DeleteKey(KeyHandle key, const std::string& subkey) {
         if (DeniesAccess(*node, kDeleteRight)) return kErrorAccessDenied;
     }
     return RemoveNode(*node);
+}
+
+ErrorCode MemoryRegistry::DeleteOpenedKey(KeyHandle key) {
+    if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteOpenedKey, key, {})) return fault;
+    const Lookup found = FindKey(key, kDeleteRight);
+    if (found.error != kErrorSuccess) return found.error;
+    return RemoveNode(*found.node);
 }
 
 ErrorCode MemoryRegistry::DeleteValue(KeyHandle key, const std::string& name) {

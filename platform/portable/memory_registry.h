@@ -1,6 +1,7 @@
 // An in-memory registry that behaves like the Windows registry as far as the nine ANSI
 // calls show it, with hooks for tests: read-only keys, injected failures, call and
-// handle counts, and the loss of volatile keys at a restart.
+// handle counts, and the loss of volatile keys at a restart. It holds no registry links,
+// so a key opened as itself is the key, as on Windows for every key that is no link.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ inline constexpr ErrorCode kErrorChildMustBeVolatile = 1021;  // non-volatile un
 
 enum class RegistryOp {
     OpenKey,
+    OpenKeyAsItself,
     CreateKey,
     CloseKey,
     EnumKey,
@@ -31,6 +33,7 @@ enum class RegistryOp {
     QueryValue,
     SetValue,
     DeleteKey,
+    DeleteOpenedKey,
     DeleteValue
 };
 
@@ -38,9 +41,9 @@ enum class RegistryOp {
 struct RegistryCall {
     RegistryOp op;
     // The key the call works on, in ANSI: the root's name ("HKEY_CLASSES_ROOT", ...) and,
-    // after a backslash, the subkey path. OpenKey and CreateKey give the subkey path as
-    // passed; calls on a handle give the key's names as stored; an unknown handle or a
-    // deleted key gives "".
+    // after a backslash, the subkey path. OpenKey, OpenKeyAsItself and CreateKey give the
+    // subkey path as passed; calls on a handle give the key's names as stored; an unknown
+    // handle or a deleted key gives "".
     std::string path;
     // The value name (QueryValue, SetValue, DeleteValue) or the subkey (DeleteKey).
     std::string name;
@@ -56,6 +59,8 @@ public:
 
     ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                         KeyHandle& key) override;
+    ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
+                              KeyHandle& key) override;
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
                           std::uint32_t options, std::uint32_t access, KeyHandle& key,
                           std::uint32_t& disposition) override;
@@ -69,6 +74,7 @@ public:
     ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
                          const std::uint8_t* data, std::uint32_t dataSize) override;
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override;
+    ErrorCode DeleteOpenedKey(KeyHandle key) override;
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override;
 
     // Test hooks.
@@ -104,6 +110,8 @@ private:
     };
 
     ErrorCode BeginCall(RegistryOp op, std::string path, std::string name);
+    ErrorCode Open(RegistryOp op, RootKey root, const std::string& subkey, std::uint32_t access,
+                   KeyHandle& key);
     ErrorCode BeginKeyCall(RegistryOp op, KeyHandle key, const std::string& name);
     Lookup FindKey(KeyHandle key, std::uint32_t rights);
     RegistryNode* FindRoot(RootKey root) const;

@@ -1,6 +1,7 @@
-// The nine ANSI registry calls, one to one.
+// The ANSI registry calls, one to one, and NtDeleteKey for a key opened as itself.
 #include "platform/win32/win32_registry.h"
 
+#include "platform/win32/system_function.h"
 #include "platform/win32/win32_constants.h"
 
 #include <windows.h>
@@ -16,14 +17,39 @@ KeyHandle FromHandle(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 static_assert(sizeof(DWORD) == sizeof(std::uint32_t));
 DWORD* AsDword(std::uint32_t* value) { return reinterpret_cast<DWORD*>(value); }
 
+ErrorCode OpenKey(RootKey root, const std::string& subkey, DWORD options, std::uint32_t access,
+                  KeyHandle& key) {
+    HKEY opened = nullptr;
+    const LONG result =
+        RegOpenKeyExA(RootKeyHandle(root), subkey.c_str(), options, access, &opened);
+    if (result == ERROR_SUCCESS) key = FromHandle(opened);
+    return result;
+}
+
+// The registry functions delete keys by name, which follows a link to the key it names;
+// only the native call deletes the key that a handle names.
+using NtDeleteKeyFunction = LONG(WINAPI*)(HANDLE key);
+using StatusToErrorFunction = ULONG(WINAPI*)(LONG status);
+constexpr LONG kStatusSuccess = 0;
+
+// The error code of the registry functions for a status of the native calls.
+ErrorCode ErrorOfStatus(LONG status) {
+    static const auto toError =
+        LoadSystemFunction<StatusToErrorFunction>(L"ntdll.dll", "RtlNtStatusToDosError");
+    if (toError == nullptr) return ERROR_INVALID_FUNCTION;
+    return static_cast<ErrorCode>(toError(status));
+}
+
 }  // namespace
 
 ErrorCode Win32Registry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                                    KeyHandle& key) {
-    HKEY opened = nullptr;
-    const LONG result = RegOpenKeyExA(RootKeyHandle(root), subkey.c_str(), 0, access, &opened);
-    if (result == ERROR_SUCCESS) key = FromHandle(opened);
-    return result;
+    return OpenKey(root, subkey, 0, access, key);
+}
+
+ErrorCode Win32Registry::OpenKeyAsItself(RootKey root, const std::string& subkey,
+                                         std::uint32_t access, KeyHandle& key) {
+    return OpenKey(root, subkey, REG_OPTION_OPEN_LINK, access, key);
 }
 
 ErrorCode Win32Registry::CreateKeyEx(RootKey root, const std::string& subkey,
@@ -69,6 +95,14 @@ ErrorCode Win32Registry::SetValueEx(KeyHandle key, const std::string& name, std:
 
 ErrorCode Win32Registry::DeleteKey(KeyHandle key, const std::string& subkey) {
     return RegDeleteKeyA(Handle(key), subkey.c_str());
+}
+
+ErrorCode Win32Registry::DeleteOpenedKey(KeyHandle key) {
+    static const auto deleteKey =
+        LoadSystemFunction<NtDeleteKeyFunction>(L"ntdll.dll", "NtDeleteKey");
+    if (deleteKey == nullptr) return ERROR_PROC_NOT_FOUND;
+    const LONG status = deleteKey(Handle(key));
+    return status == kStatusSuccess ? ERROR_SUCCESS : ErrorOfStatus(status);
 }
 
 ErrorCode Win32Registry::DeleteValue(KeyHandle key, const std::string& name) {

@@ -1,4 +1,5 @@
-// The registry interface over the real ANSI registry calls of advapi32.
+// The registry interface over the real ANSI registry calls of advapi32, and ntdll's
+// deletion of an opened key.
 #pragma once
 
 #include "platform/registry.h"
@@ -9,6 +10,8 @@ class Win32Registry final : public Registry {
 public:
     ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
                         KeyHandle& key) override;
+    ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
+                              KeyHandle& key) override;
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
                           std::uint32_t options, std::uint32_t access, KeyHandle& key,
                           std::uint32_t& disposition) override;
@@ -22,6 +25,7 @@ public:
     ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
                          const std::uint8_t* data, std::uint32_t dataSize) override;
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override;
+    ErrorCode DeleteOpenedKey(KeyHandle key) override;
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override;
 };
 

@@ -43,7 +43,12 @@ void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
     for (std::uint32_t i = 0; registry.EnumKey(key, i, name, sizeof name) == kErrorSuccess; ++i) {
         children.emplace_back(name);
     }
-    for (const std::string& child : children) DeleteTree(registry, root, path + '\\' + child);
+    for (const std::string& child : children) {
+        std::string childPath = path;
+        childPath += '\\';
+        childPath += child;
+        DeleteTree(registry, root, childPath);
+    }
     registry.DeleteKey(key, "");
     registry.CloseKey(key);
 }
@@ -398,6 +403,53 @@ TEST_P(RegistryContract, HandlesOfADeletedKeyReportKeyDeleted) {
     EXPECT_EQ(reg().CloseKey(key.get()), kErrorSuccess);
     EXPECT_EQ(reg().CloseKey(key.get()), kErrorInvalidHandle);
     key.Release();
+}
+
+// A key that is no link, opened as itself, is the key; deleting it through its handle
+// follows the rules of deleting it by name.
+TEST_P(RegistryContract, KeysOpenedAsThemselvesAreDeletedThroughTheirHandle) {
+    MakeKey("own\\child");
+    ScopedKey missing(reg());
+    EXPECT_EQ(reg().OpenKeyAsItself(kUser, Sub("absent"), kKeyRead, missing.out()),
+              kErrorFileNotFound);
+    EXPECT_EQ(reg().OpenKeyAsItself(kUser, Sub("absent\\deeper"), kKeyRead, missing.out()),
+              kErrorFileNotFound);
+    ScopedKey parent(reg());
+    ASSERT_EQ(reg().OpenKeyAsItself(kUser, Sub("own"), kKeyAllAccess, parent.out()), kErrorSuccess);
+    EXPECT_EQ(SubkeyNames(parent.get()), std::vector<std::string>{"child"});
+    EXPECT_EQ(reg().DeleteOpenedKey(parent.get()), kErrorAccessDenied) << "it has a subkey";
+
+    ScopedKey reader(reg());
+    ASSERT_EQ(reg().OpenKeyAsItself(kUser, Sub("own\\child"), kKeyRead, reader.out()),
+              kErrorSuccess);
+    EXPECT_EQ(reg().DeleteOpenedKey(reader.get()), kErrorAccessDenied) << "no delete right";
+    ScopedKey child(reg());
+    ASSERT_EQ(reg().OpenKeyAsItself(kUser, Sub("own\\child"), kKeyAllAccess, child.out()),
+              kErrorSuccess);
+    EXPECT_EQ(reg().DeleteOpenedKey(child.get()), kErrorSuccess);
+    char name[16];
+    EXPECT_EQ(reg().EnumKey(reader.get(), 0, name, sizeof name), kErrorKeyDeleted);
+    EXPECT_EQ(reg().DeleteOpenedKey(parent.get()), kErrorSuccess);
+    ScopedKey scratch(reg());
+    ASSERT_EQ(Open("", scratch), kErrorSuccess);
+    EXPECT_EQ(SubkeyNames(scratch.get()), std::vector<std::string>{});
+}
+
+// REG_OPTION_OPEN_LINK beside the volatile option: an ordinary key is created or opened
+// as without it.
+TEST_P(RegistryContract, CreatingAsItselfMakesOrOpensAnOrdinaryKey) {
+    std::uint32_t disposition = 0;
+    ScopedKey made(reg());
+    ASSERT_EQ(Create("fresh\\key", made, kRegOptionNonVolatile | kRegOptionOpenLink, &disposition),
+              kErrorSuccess);
+    EXPECT_EQ(disposition, kRegCreatedNewKey);
+    const std::uint8_t byte = 7;
+    ASSERT_EQ(reg().SetValueEx(made.get(), "v", kRegBinary, &byte, 1), kErrorSuccess);
+    ScopedKey again(reg());
+    ASSERT_EQ(Create("fresh\\key", again, kRegOptionNonVolatile | kRegOptionOpenLink, &disposition),
+              kErrorSuccess);
+    EXPECT_EQ(disposition, kRegOpenedExistingKey);
+    EXPECT_EQ(ValueNames(again.get()), std::vector<std::string>{"v"});
 }
 
 TEST_P(RegistryContract, HandleRightsLimitWhatCanBeDone) {

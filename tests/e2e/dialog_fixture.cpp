@@ -19,12 +19,17 @@ std::string Encode(UINT codePage, const std::wstring& text) {
 
 void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
                       const std::wstring& text) {
+    ExpectBoxAfterClick(dialog, processId, button, text, BoxIcon::Information);
+}
+
+void ExpectBoxAfterClick(const DialogDriver& dialog, DWORD processId, ControlId button,
+                         const std::wstring& text, BoxIcon icon) {
     dialog.Click(button);
     const auto box = WaitForMessageBox(processId);
     ASSERT_TRUE(box.has_value()) << "no message box came up";
     EXPECT_EQ(box->text, text);
     EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Information);
+    EXPECT_EQ(box->icon, icon);
     PressOk(box->window);
     EXPECT_TRUE(WaitFor([&] { return MessageBoxes(processId).empty(); }));
     dialog.Sync();

@@ -45,6 +45,9 @@ protected:
 // Clicks the button and expects one information box with the text; presses its OK.
 void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
                       const std::wstring& text);
+// Clicks the button and expects one box with the text and the icon; presses its OK.
+void ExpectBoxAfterClick(const DialogDriver& dialog, DWORD processId, ControlId button,
+                         const std::wstring& text, BoxIcon icon);
 
 // Expects start-up to end with one stop box of the text, the dialog never shown and its
 // list never filled; presses the box's OK and waits for the program to end.

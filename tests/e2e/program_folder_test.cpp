@@ -17,6 +17,9 @@ using testing::NestedNames;
 constexpr wchar_t kNotInCodePage[] =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr wchar_t kTooLong[] = L"このフォルダのパスが長すぎます。インストールできません";
+constexpr wchar_t kPercent[] =
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
 
 // The folder below the staged one that the program is moved into.
 using Subfolder = std::function<std::wstring(const StagedFolder&)>;
@@ -69,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Hangul", Named(L"\xD55C\xAD6D\xC5B4"), L"Install.exe", L"", kNotInCodePage},
         RefusedCase{"Emoji", Named(L"\x7D75\x6587\x5B57\xD83D\xDE00"), L"Install.exe", L"",
                     kNotInCodePage},
+        // The shell would fill in "%off", "%USERNAME%" and "%1" in the program's path.
+        RefusedCase{"PercentInTheName", Named(L"50%off"), L"Install.exe", L"50off", kPercent},
+        RefusedCase{"EnvironmentVariable", Named(L"%USERNAME%x"), L"Install.exe", L"", kPercent},
+        RefusedCase{"Placeholder", Named(L"x%1y"), L"Install.exe", L"", kPercent},
+        RefusedCase{"PercentInAnUpperFolder", Named(L"a%\\b"), L"Install.exe", L"", kPercent},
         // The executable's own path fits, the companion's does not.
         RefusedCase{"ShortExecutableInADeepFolder", OfLength(250), L"a.exe", L"", kTooLong}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -25,6 +25,10 @@ public:
                         KeyHandle& key) override {
         return inner_.OpenKeyEx(root, subkey, access, key);
     }
+    ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
+                              KeyHandle& key) override {
+        return inner_.OpenKeyAsItself(root, subkey, access, key);
+    }
     ErrorCode CreateKeyEx(RootKey root, const std::string& subkey, const std::string& keyClass,
                           std::uint32_t options, std::uint32_t access, KeyHandle& key,
                           std::uint32_t& disposition) override {
@@ -53,6 +57,7 @@ public:
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override {
         return inner_.DeleteKey(key, subkey);
     }
+    ErrorCode DeleteOpenedKey(KeyHandle key) override { return inner_.DeleteOpenedKey(key); }
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override {
         return inner_.DeleteValue(key, name);
     }

@@ -63,8 +63,7 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
 
 // One stop box with the text, and the dialog closed before its list was filled, its
 // help file set or any key probed.
-void ExpectStoppedWith(const DialogWorld& world, const std::wstring& text,
-                       std::uint64_t callsBefore) {
+void ExpectStoppedWith(DialogWorld& world, const std::wstring& text, std::uint64_t callsBefore) {
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
     const ShownMessage& box = world.toolkit.messages[0];
     EXPECT_EQ(box.text, text);
@@ -74,6 +73,7 @@ void ExpectStoppedWith(const DialogWorld& world, const std::wstring& text,
     EXPECT_EQ(world.form.List().ItemCount(), 0);
     EXPECT_EQ(world.registry.CallCount(), callsBefore) << "no key may be probed";
     EXPECT_TRUE(world.app.helpFile.empty());
+    EXPECT_TRUE(world.form.FontOf(ControlId::comExit).changes.empty()) << "no font chosen";
 }
 
 // What stands at a required file's name.
@@ -130,6 +130,9 @@ std::wstring Grinning() {
 constexpr const wchar_t* kNotInCodePage =
     L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
 constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
+constexpr const wchar_t* kPercent =
+    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
+    L"インストールできません";
 
 struct FolderCase {
     const char* name;
@@ -193,6 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         Named("WaveDash", L"1\x301C", kNotInCodePage),
         Named("MinusSign", L"\x2212", kNotInCodePage),
         Named("CodePageLookAlikes", L"\xFF5E\xFF0D\x8868", nullptr),
+        // The shell fills in "%1", "%*" and "%NAME%" anywhere in a command line.
+        Named("PercentInTheMiddle", L"50%off", kPercent),
+        Named("EnvironmentVariable", L"%USERNAME%x", kPercent),
+        Named("Placeholder", L"x%1y", kPercent), Named("PercentAtTheEnd", L"off%", kPercent),
+        Named("PercentInAnUpperFolder", L"a%b\\inner", kPercent),
+        // The full-width percent sign is two other bytes in the code page.
+        Named("FullWidthPercent", L"50\xFF05off", nullptr),
         OfLength("LongestThatFits", 259 - 12, L'd', L"Install", nullptr),
         OfLength("OneCharacterTooLong", 260 - 12, L'd', L"Install", kTooLong),
         // Characters count, not bytes: these take two bytes each in the code page.

@@ -28,8 +28,21 @@ TEST_F(KeyOpsTest, KeyExistsNeedsFullAccess) {
     EXPECT_TRUE(KeyExists(services, kHkeyCurrentUser, L"a\\b"));
     EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\C"));
     EXPECT_FALSE(KeyExists(services, kHkeyCurrentUser, L"A\\ReadOnly"));
-    EXPECT_TRUE(KeyReadable(services, kHkeyCurrentUser, L"A\\ReadOnly"));
-    EXPECT_FALSE(KeyReadable(services, kHkeyCurrentUser, L"A\\C"));
+}
+
+// Only "not found" means gone: a key that cannot be opened for any other reason is there.
+TEST_F(KeyOpsTest, KeyPresentCountsOnlyNotFoundAsAbsent) {
+    Create(L"A\\ReadOnly");
+    world.registry.SetReadOnly(kHkeyCurrentUser, "A\\ReadOnly");
+    EXPECT_TRUE(KeyPresent(services, kHkeyCurrentUser, L"A\\ReadOnly"));
+    EXPECT_FALSE(KeyPresent(services, kHkeyCurrentUser, L"A\\Missing"));
+    EXPECT_FALSE(KeyPresent(services, kHkeyCurrentUser, L"Missing\\Deeper"));
+    for (const ErrorCode error : {kErrorAccessDenied, kErrorInvalidParameter, kErrorPathNotFound}) {
+        world.registry.SetFaultHook([error](const RegistryCall& call) {
+            return call.op == RegistryOp::OpenKeyAsItself ? error : kErrorSuccess;
+        });
+        EXPECT_TRUE(KeyPresent(services, kHkeyCurrentUser, L"A\\Missing")) << error;
+    }
 }
 
 TEST_F(KeyOpsTest, JoinSubkeysListsNamesInRegistryOrder) {
@@ -101,7 +114,7 @@ TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
     Create(L"Keep");
     std::vector<std::string> deleted;
     world.registry.SetFaultHook([&](const RegistryCall& call) {
-        if (call.op == RegistryOp::DeleteKey) deleted.push_back(call.path);
+        if (call.op == RegistryOp::DeleteOpenedKey) deleted.push_back(call.path);
         return kErrorSuccess;
     });
 
@@ -113,6 +126,26 @@ TEST_F(KeyOpsTest, DeleteKeyTreeDeletesEverythingBelowFirst) {
     lastNames.reserve(deleted.size());
     for (const std::string& path : deleted) lastNames.push_back(path.substr(path.rfind('\\') + 1));
     EXPECT_EQ(lastNames, (std::vector<std::string>{"A11", "A1", "A2", "A", "B", "T"}));
+}
+
+// A key that may be a link (the registry cannot tell) is not descended into: only the key
+// itself is deleted, which fails while it has subkeys.
+TEST_F(KeyOpsTest, DeleteKeyTreeDoesNotDescendWhereALinkMayStand) {
+    Create(L"T\\A\\A1");
+    Create(L"T\\B");
+    world.registry.SetFaultHook([](const RegistryCall& call) {
+        const bool underA = call.path.find("T\\A") != std::string::npos;
+        return call.op == RegistryOp::QueryValue && underA &&
+                       call.path.find("A1") == std::string::npos
+                   ? kErrorAccessDenied
+                   : kErrorSuccess;
+    });
+
+    EXPECT_TRUE(DeleteKeyTree(services, kHkeyCurrentUser, L"T"));
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_TRUE(Exists(L"T\\A\\A1"));
+    EXPECT_FALSE(Exists(L"T\\B"));
 }
 
 TEST_F(KeyOpsTest, DeleteKeyTreeGoesOnPastAKeyItCannotDelete) {

@@ -3,6 +3,7 @@
 // must stop the walk there, leaving the keys after it as they were.
 #include <gtest/gtest.h>
 
+#include "dialog/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
@@ -16,10 +17,7 @@ struct Walk {
 
 class FaultSweepTest : public ::testing::TestWithParam<Walk> {
 protected:
-    static std::wstring KeyPath(int key) {
-        return (key < 5 ? L"*\\shell\\Tolvex" : L"Folder\\shell\\Tolvex") +
-               std::to_wstring(key % 5 + 1);
-    }
+    static std::wstring KeyPath(int key) { return kCommandKeys[key].key; }
 
     // A world with every command key installed under an old caption, and the walk's
     // items chosen.
@@ -41,7 +39,8 @@ protected:
     bool Wanted(int key) const {
         if (GetParam().button != 0) return false;
         for (const auto& [index, data] : GetParam().chosen) {
-            if (index == key % 5 && (data & (key < 5 ? 1 : 2)) != 0) return true;
+            const CommandKeyPlace& place = kCommandKeys[key];
+            if (index == place.command - 1 && (data & place.target) != 0) return true;
         }
         return false;
     }
@@ -52,8 +51,8 @@ protected:
         if (!world.probe.Exists(kHkeyClassesRoot, path)) return "absent";
         if (world.probe.Exists(kHkeyClassesRoot, path + L"\\old")) return "old";
         const auto caption = world.probe.Bytes(kHkeyClassesRoot, path);
-        const auto command = world.probe.Bytes(kHkeyClassesRoot, path + L"\\command");
-        const std::string expectedCommand = world.StoredCommandLine(key % 5 + 1);
+        const auto command = world.probe.Bytes(kHkeyClassesRoot, kCommandKeys[key].commandSubkey);
+        const std::string expectedCommand = world.StoredCommandLine(kCommandKeys[key].command);
         const bool complete = caption && !caption->empty() && command == expectedCommand;
         return complete ? "done" : "partial";
     }
@@ -68,9 +67,8 @@ protected:
     // The command key a call works on, 0 to 9, or -1.
     static int KeyOfCall(const std::string& path) {
         for (int key = 9; key >= 0; --key) {
-            const std::string name = (key < 5 ? "*\\shell\\Tolvex" : "Folder\\shell\\Tolvex") +
-                                     std::to_string(key % 5 + 1);
-            if (path.find(name) != std::string::npos) return key;
+            const std::wstring wide = kCommandKeys[key].key;
+            if (path.find(std::string(wide.begin(), wide.end())) != std::string::npos) return key;
         }
         return -1;
     }
@@ -113,9 +111,12 @@ TEST_P(FaultSweepTest, EveryFailingCallEndsInAnHonestBox) {
         if (success) {
             EXPECT_TRUE(asAsked);
         } else if (asAsked) {
-            // Only a write that the platform did but reported as failed at its close may
-            // give the failure box over a registry that is as asked.
-            EXPECT_EQ(failed->op, RegistryOp::CloseKey);
+            // Only a write that the platform did but reported as failed at its close, or a
+            // check after the walk whose open failed (a key that cannot be opened counts
+            // as still there), may give the failure box over a registry that is as asked.
+            EXPECT_TRUE(failed->op == RegistryOp::CloseKey ||
+                        failed->op == RegistryOp::OpenKeyAsItself)
+                << static_cast<int>(failed->op);
         }
         if (writeCall && !success) {
             const int stoppedAt = KeyOfCall(failed->path);

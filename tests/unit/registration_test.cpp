@@ -1,17 +1,11 @@
 // Installing and uninstalling the menu commands on the in-memory registry.
 #include <gtest/gtest.h>
 
+#include "dialog/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
 namespace {
-
-const std::wstring kFileKey = L"*\\shell\\Tolvex";
-const std::wstring kFolderKey = L"Folder\\shell\\Tolvex";
-
-std::wstring Key(const std::wstring& prefix, int command) {
-    return prefix + std::to_wstring(command);
-}
 
 class RegistrationTest : public ::testing::Test {
 protected:
@@ -37,11 +31,7 @@ protected:
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
     std::string CommandKeys() {
         std::string present;
-        for (const std::wstring& prefix : {kFileKey, kFolderKey}) {
-            for (int command = 1; command <= 5; ++command) {
-                present += Exists(Key(prefix, command)) ? '1' : '0';
-            }
-        }
+        for (const CommandKeyPlace& place : kCommandKeys) present += Exists(place.key) ? '1' : '0';
         return present;
     }
 
@@ -177,6 +167,51 @@ TEST_F(RegistrationTest, AKeyThatCannotBeRemovedFailsTheUninstall) {
     EXPECT_TRUE(Exists(L"Folder\\shell\\Tolvex4"));
 }
 
+// A key that nobody may open (a DACL that denies everyone everything) is still there:
+// the uninstall fails, and ｱﾝｲﾝｽﾄｰﾙ stays enabled.
+TEST_F(RegistrationTest, AKeyThatCannotBeOpenedIsNotTakenForRemoved) {
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex3\\command");
+    world.registry.SetFaultHook([](const RegistryCall& call) {
+        const bool locked = call.path.find("Folder\\shell\\Tolvex3") != std::string::npos;
+        return locked && (call.op == RegistryOp::OpenKey || call.op == RegistryOp::OpenKeyAsItself)
+                   ? kErrorAccessDenied
+                   : kErrorSuccess;
+    });
+
+    world.fmain.OnClick(ControlId::comInstall1);
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに失敗しました。");
+    EXPECT_EQ(world.toolkit.messages.back().icon, MessageIcon::Error);
+    EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
+    EXPECT_TRUE(Exists(L"Folder\\shell\\Tolvex3\\command"));
+}
+
+// The walk reaches every key under the ten places as itself: no open that follows a
+// link, no deletion by name.
+TEST_F(RegistrationTest, TheWalkOpensAndDeletesTheKeysOnlyAsThemselves) {
+    for (const CommandKeyPlace& place : kCommandKeys) {
+        world.probe.Create(kHkeyClassesRoot, place.commandSubkey + std::wstring(L"\\old"));
+    }
+    Choose({{0, 3}, {3, 1}});
+    std::vector<std::string> following;
+    world.registry.SetFaultHook([&](const RegistryCall& call) {
+        const bool underTheTen = call.path.find("\\shell\\Tolvex") != std::string::npos;
+        if (underTheTen && (call.op == RegistryOp::OpenKey || call.op == RegistryOp::DeleteKey)) {
+            following.push_back(call.path);
+        }
+        return kErrorSuccess;
+    });
+
+    world.form.Click(ControlId::comInstall0);
+    world.fmain.OnClick(ControlId::comInstall1);
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_EQ(following, std::vector<std::string>());
+    EXPECT_EQ(CommandKeys(), "0000000000");
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+}
+
 TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
     world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex2\\command");
     world.registry.SetReadOnly(kHkeyClassesRoot, R"(*\shell\Tolvex2\command)");
@@ -195,10 +230,8 @@ TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
     for (int failing = 0; failing < 20; ++failing) {
         DialogWorld world;
         world.StageProgramFiles();
-        for (const std::wstring& prefix : {kFileKey, kFolderKey}) {
-            for (int command = 1; command <= 5; ++command) {
-                world.probe.Create(kHkeyClassesRoot, Key(prefix, command) + L"\\old");
-            }
+        for (const CommandKeyPlace& place : kCommandKeys) {
+            world.probe.Create(kHkeyClassesRoot, place.key + std::wstring(L"\\old"));
         }
         ASSERT_TRUE(world.Start());
         int writes = 0;
@@ -213,12 +246,12 @@ TEST(RegistrationFaults, AWriteFailingAtEachPositionStopsTheWalkThere) {
         SCOPED_TRACE(failing);
         const int failingKey = failing / 2;
         for (int key = 0; key < 10; ++key) {
-            const std::wstring path = Key(key < 5 ? kFileKey : kFolderKey, key % 5 + 1);
+            const std::wstring path = kCommandKeys[key].key;
             const bool untouched = key > failingKey;
             EXPECT_EQ(world.probe.Exists(kHkeyClassesRoot, path + L"\\old"), untouched) << key;
             const bool written = key < failingKey || (key == failingKey && failing % 2 == 1);
             EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, path).has_value(), written) << key;
-            const std::wstring command = path + L"\\command";
+            const std::wstring command = kCommandKeys[key].commandSubkey;
             EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, command).has_value(), key < failingKey);
             // A command line that failed to be written leaves its key created but empty.
             EXPECT_EQ(world.probe.Exists(kHkeyClassesRoot, command),

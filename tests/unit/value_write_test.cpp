@@ -167,5 +167,43 @@ TEST_F(ValueWriteTest, ReportsEachFailedStep) {
     }
 }
 
+// Writing as itself writes nothing where the key may be a link: one that holds a
+// SymbolicLinkValue of type REG_LINK, or whose query for it fails with anything but
+// "not found". A value of that name of another type is an ordinary value.
+TEST_F(ValueWriteTest, WritingAsItselfWritesNothingWhereALinkMayStand) {
+    struct Case {
+        const char* name;
+        std::uint32_t linkValueType;  // kRegNone: no such value
+        ErrorCode queryError;
+        bool written;
+    };
+    for (const Case c : {Case{"ordinary key", kRegNone, kErrorSuccess, true},
+                         Case{"link", kRegLink, kErrorSuccess, false},
+                         Case{"a text of that name", kRegSz, kErrorSuccess, true},
+                         Case{"query denied", kRegNone, kErrorAccessDenied, false}}) {
+        SCOPED_TRACE(c.name);
+        World fresh;
+        RegistryProbe freshProbe{fresh.registry, *fresh.ansi};
+        freshProbe.Create(kHkeyCurrentUser, L"K");
+        if (c.linkValueType != kRegNone) {
+            KeyHandle key = 0;
+            ASSERT_EQ(fresh.registry.OpenKeyEx(kHkeyCurrentUser, "K", kKeyAllAccess, key), 0);
+            fresh.registry.SetValueEx(key, "SymbolicLinkValue", c.linkValueType, nullptr, 0);
+            fresh.registry.CloseKey(key);
+        }
+        fresh.registry.SetFaultHook([&](const RegistryCall& call) {
+            return call.op == RegistryOp::QueryValue ? c.queryError : kErrorSuccess;
+        });
+
+        EXPECT_EQ(WriteValue(fresh.services, kHkeyCurrentUser, L"K", L"",
+                             StringToBytes(fresh.services, L"v"), kRegSz, LinkRule::Itself),
+                  c.written);
+
+        fresh.registry.SetFaultHook(nullptr);
+        EXPECT_EQ(freshProbe.Bytes(kHkeyCurrentUser, L"K").has_value(), c.written);
+        EXPECT_EQ(fresh.registry.OpenHandleCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tolvex::testing

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "dialog/command_keys.h"
+#include "tests/e2e/driver/registry_link.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
@@ -21,14 +24,15 @@ void SetDefaultValue(const std::wstring& path, const std::wstring& text) {
 }  // namespace
 
 std::wstring CommandKey(Target target, int command) {
-    return std::wstring(target == Target::Files ? L"*" : L"Folder") + L"\\shell\\Tolvex" +
-           std::to_wstring(command);
+    return CommandKeyOf(target == Target::Files ? TargetFiles : TargetFolders, command).key;
 }
 
 void RegisterCommand(Target target, int command, const std::wstring& caption,
                      const std::wstring& commandLine) {
-    SetDefaultValue(CommandKey(target, command), caption);
-    SetDefaultValue(CommandKey(target, command) + L"\\command", commandLine);
+    const CommandKeyPlace& place =
+        CommandKeyOf(target == Target::Files ? TargetFiles : TargetFolders, command);
+    SetDefaultValue(place.key, caption);
+    SetDefaultValue(place.commandSubkey, commandLine);
 }
 
 bool KeyExists(const std::wstring& path) {
@@ -56,10 +60,11 @@ std::optional<std::wstring> DefaultValue(const std::wstring& path) {
 }
 
 void RemoveAllCommandKeys() {
-    for (Target target : {Target::Files, Target::Folders}) {
-        for (int command = 1; command <= 5; ++command) {
-            RegDeleteTreeW(HKEY_CLASSES_ROOT, CommandKey(target, command).c_str());
-        }
+    for (const CommandKeyPlace& place : kCommandKeys) {
+        // A link left by a test goes as itself, so that the deletion cannot follow it.
+        RemoveLink(place.commandSubkey);
+        RemoveLink(place.key);
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, place.key);
     }
 }
 

@@ -18,7 +18,7 @@ void RegisterCommand(Target target, int command, const std::wstring& caption,
 bool KeyExists(const std::wstring& path);
 // The default value of the key as text; no value when the key or the value is missing.
 std::optional<std::wstring> DefaultValue(const std::wstring& path);
-// Removes the keys of all five commands for both targets.
+// Removes the keys of all five commands for both targets, links at them as the links.
 void RemoveAllCommandKeys();
 
 }  // namespace tolvex::e2e

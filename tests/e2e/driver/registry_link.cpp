@@ -1,0 +1,147 @@
+#include "tests/e2e/driver/registry_link.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/win32/scoped_win32.h"
+#include "platform/win32/system_function.h"
+
+#include <windows.h>
+
+namespace tolvex::e2e {
+namespace {
+
+inline void CloseRegistryKey(HKEY key) { RegCloseKey(key); }
+using ScopedRegistryKey = ScopedResource<HKEY, CloseRegistryKey>;
+
+ScopedRegistryKey OpenAsItself(const std::wstring& path, REGSAM access) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), REG_OPTION_OPEN_LINK, access, &key) !=
+        ERROR_SUCCESS) {
+        return ScopedRegistryKey();
+    }
+    return ScopedRegistryKey(key);
+}
+
+bool IsLinkKey(HKEY key) {
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    return RegQueryValueExW(key, L"SymbolicLinkValue", nullptr, &type, nullptr, &size) ==
+               ERROR_SUCCESS &&
+           type == REG_LINK;
+}
+
+void SetDacl(const std::wstring& path, PACL dacl) {
+    HKEY key = nullptr;
+    // The owner may always change the DACL, even one that denies everything.
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, WRITE_DAC, &key) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot open a key to change its DACL");
+    }
+    SECURITY_DESCRIPTOR descriptor;
+    InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+    SetSecurityDescriptorDacl(&descriptor, TRUE, dacl, FALSE);
+    const LONG result = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor);
+    RegCloseKey(key);
+    if (result != ERROR_SUCCESS) throw std::runtime_error("cannot change a key's DACL");
+}
+
+void AppendContents(HKEY key, const std::wstring& indent, std::wstring& text) {
+    wchar_t name[256];
+    std::vector<BYTE> data(4096);
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = 256;
+        DWORD type = 0;
+        auto size = static_cast<DWORD>(data.size());
+        if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size) !=
+            ERROR_SUCCESS) {
+            break;
+        }
+        text += indent + L"value " + name + L" type " + std::to_wstring(type) + L" = " +
+                std::wstring(reinterpret_cast<const wchar_t*>(data.data()), size / 2) + L"\n";
+    }
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = 256;
+        if (RegEnumKeyExW(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
+            break;
+        }
+        text += indent + L"key " + name + L"\n";
+        HKEY child = nullptr;
+        if (RegOpenKeyExW(key, name, REG_OPTION_OPEN_LINK, KEY_READ, &child) == ERROR_SUCCESS) {
+            AppendContents(child, indent + L"  ", text);
+            RegCloseKey(child);
+        }
+    }
+}
+
+void SetText(HKEY key, const wchar_t* name, const std::wstring& text) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace
+
+void PlantLink(const std::wstring& path, const std::wstring& target) {
+    HKEY link = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr,
+                        REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
+                        KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, &link,
+                        nullptr) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot create a link key");
+    }
+    const ScopedRegistryKey holder(link);
+    // The link's target goes without its terminating NUL.
+    if (RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK,
+                       reinterpret_cast<const BYTE*>(target.c_str()),
+                       static_cast<DWORD>(target.size() * sizeof(wchar_t))) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot set a link's target");
+    }
+}
+
+bool IsLink(const std::wstring& path) {
+    const ScopedRegistryKey key = OpenAsItself(path, KEY_READ);
+    return key && IsLinkKey(key.Get());
+}
+
+void RemoveLink(const std::wstring& path) {
+    using NtDeleteKey = LONG(WINAPI*)(HANDLE);
+    static const auto deleteKey = LoadSystemFunction<NtDeleteKey>(L"ntdll.dll", "NtDeleteKey");
+    const ScopedRegistryKey key = OpenAsItself(path, KEY_ALL_ACCESS);
+    if (key && IsLinkKey(key.Get())) deleteKey(key.Get());
+}
+
+void DenyEveryone(const std::wstring& path) {
+    ACL empty;
+    InitializeAcl(&empty, sizeof empty, ACL_REVISION);
+    SetDacl(path, &empty);
+}
+
+void AllowEveryone(const std::wstring& path) { SetDacl(path, nullptr); }
+
+void CreateVictim() {
+    HKEY victim = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, kVictimKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &victim,
+                    nullptr);
+    const ScopedRegistryKey victimHolder(victim);
+    SetText(victim, nullptr, L"the victim's own default");
+    SetText(victim, L"Setting", L"the victim's own value");
+    HKEY child = nullptr;
+    RegCreateKeyExW(victim, L"Child", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr);
+    const ScopedRegistryKey childHolder(child);
+    SetText(child, L"Inner", L"the victim's own subkey value");
+}
+
+void RemoveVictim() { RegDeleteTreeW(HKEY_CURRENT_USER, kVictimKey); }
+
+std::wstring VictimContents() {
+    HKEY victim = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kVictimKey, 0, KEY_READ, &victim) != ERROR_SUCCESS) {
+        return L"<no victim>";
+    }
+    const ScopedRegistryKey holder(victim);
+    std::wstring text;
+    AppendContents(victim, L"", text);
+    return text;
+}
+
+}  // namespace tolvex::e2e

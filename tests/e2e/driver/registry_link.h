@@ -1,0 +1,28 @@
+// Registry links and locked keys under HKEY_CLASSES_ROOT, as a hostile user plants them,
+// and a victim key of the current user for a link to name.
+#pragma once
+
+#include <string>
+
+namespace tolvex::e2e {
+
+// Makes HKEY_CLASSES_ROOT\path a registry link to the key at the absolute target path;
+// every key before it on the path must exist or is created. Throws when it cannot.
+void PlantLink(const std::wstring& path, const std::wstring& target);
+// Whether HKEY_CLASSES_ROOT\path, opened as itself, is a registry link.
+bool IsLink(const std::wstring& path);
+// Removes a link at HKEY_CLASSES_ROOT\path as the link itself; anything else is left.
+void RemoveLink(const std::wstring& path);
+
+// Gives HKEY_CLASSES_ROOT\path a DACL that denies everyone everything, or an open one again.
+void DenyEveryone(const std::wstring& path);
+void AllowEveryone(const std::wstring& path);
+
+// The victim: HKEY_CURRENT_USER\<kVictimKey> with a value and a subkey with a value.
+inline constexpr wchar_t kVictimKey[] = L"Software\\TolvexVictim";
+void CreateVictim();
+void RemoveVictim();
+// The victim's values and subkeys, recursively, as text: names, types and data.
+std::wstring VictimContents();
+
+}  // namespace tolvex::e2e
