@@ -1,5 +1,5 @@
 // Probing, listing and deleting registry keys. Every operation opens its key from the
-// root with full access and closes it before it returns.
+// root, with full access (KeyReadable: for reading), and closes it before it returns.
 #pragma once
 
 #include <cstdint>

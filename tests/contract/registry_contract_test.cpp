@@ -43,7 +43,9 @@ void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
     for (std::uint32_t i = 0; registry.EnumKey(key, i, name, sizeof name) == kErrorSuccess; ++i) {
         children.emplace_back(name);
     }
-    for (const std::string& child : children) DeleteTree(registry, root, path + '\\' + child);
+    for (const std::string& child : children) {
+        DeleteTree(registry, root, (path + '\\').append(child));
+    }
     registry.DeleteKey(key, "");
     registry.CloseKey(key);
 }
