@@ -12,6 +12,8 @@ import os
 import subprocess
 import sys
 
+PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
 SUFFIXES = (".cpp", ".h")
 SHOWN_LINES = 40
 
@@ -28,7 +30,7 @@ def source_files(root):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--root", default=PROJECT)
     root = os.path.realpath(parser.parse_args().root)
     files = list(source_files(root))
     result = subprocess.run(["clang-format", "--dry-run", "-Werror"] + files,

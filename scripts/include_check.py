@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
 # Folder -> the folders whose headers its files may include. A file or an include belongs
 # to the longest folder of the table that its path starts with; "platform" alone is the
 # interfaces, which every implementation and every module builds on.
@@ -70,7 +72,7 @@ def upward_includes(root, path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--root", default=PROJECT)
     root = os.path.realpath(parser.parse_args().root)
     files = list(source_files(root))
     faults = 0

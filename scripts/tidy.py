@@ -23,6 +23,8 @@ import shlex
 import subprocess
 import sys
 
+PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
 MINGW = "x86_64-w64-mingw32"
 
 # What clang-tidy writes to its standard error when all went well: the counts of what it
@@ -32,8 +34,10 @@ SUMMARY_LINE = re.compile(r"\d+ warnings? (and \d+ errors? )?generated\."
                           r"|\d+ warnings? treated as errors?"
                           r"|Suppressed \d+ warnings? .*"
                           r"|Use -header-filter=.* to display errors from all non-system headers.*")
+# The first line of a message: a place and a diagnostic, or clang-tidy's own "Error ...".
+DIAGNOSTIC_START = re.compile(r"\S+:\d+:\d+: |Error ")
 # A diagnostic of the compiler itself: the file did not compile.
-COMPILER_ERROR = re.compile(r"\berror: .*\[clang-diagnostic-error\]$", re.MULTILINE)
+COMPILER_ERROR = re.compile(r"^.*\berror: .*\[clang-diagnostic-error\]$", re.MULTILINE)
 
 
 def compile_entries(root, build_dirs):
@@ -115,7 +119,13 @@ def own_errors(stdout, stderr):
     findings, and the compiler's errors among the diagnostics."""
     lines = [line for line in stderr.splitlines() if line and not SUMMARY_LINE.fullmatch(line)]
     lines += COMPILER_ERROR.findall(stdout)
-    return "\n".join(lines)
+    # clang-tidy reads its settings more than once and tells each time: each message once.
+    blocks = []
+    for line in lines:
+        if not blocks or DIAGNOSTIC_START.match(line):
+            blocks.append([])
+        blocks[-1].append(line)
+    return "\n".join("\n".join(block) for block in dict.fromkeys(map(tuple, blocks)))
 
 
 def check(job):
@@ -138,7 +148,7 @@ def check(job):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser.add_argument("--root", default=PROJECT)
     parser.add_argument("build_dirs", nargs="+")
     options = parser.parse_args()
     root = os.path.realpath(options.root)
