@@ -22,6 +22,7 @@ import re
 import shlex
 import subprocess
 import sys
+import time
 
 PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -151,6 +152,7 @@ def main():
     parser.add_argument("--root", default=PROJECT)
     parser.add_argument("build_dirs", nargs="+")
     options = parser.parse_args()
+    started = time.monotonic()
     root = os.path.realpath(options.root)
     cache = os.path.join(root, "build", "tidy-cache")
     os.makedirs(cache, exist_ok=True)
@@ -180,7 +182,7 @@ def main():
         print(f"clang-tidy error on {paths[0]}{more}:\n{errors}")
     with_errors = sum(len(paths) for paths in errors_seen.values())
     print(f"tidy: {len(jobs)} files, {with_findings} with findings, "
-          f"{with_errors} with errors of clang-tidy")
+          f"{with_errors} with errors of clang-tidy, {time.monotonic() - started:.0f} s")
     return 1 if with_findings or with_errors or not jobs else 0
 
 
