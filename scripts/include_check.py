@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Holds the layers: app -> dialog -> registry, settings, common -> platform. Every
-project include ("folder/file.h") of a C++ file must come from a folder that the table
-below lets the file's folder include; an include that runs upward or sideways fails
-the run with its file and line.
+project include ("folder/file.h") of a source file must come from a folder that the
+table below lets the file's folder include, and so must the system headers of Windows
+and POSIX; an include that runs upward or sideways fails the run with its file and line.
 
 usage: include_check.py [--root DIR]
 """
@@ -36,14 +36,27 @@ MAY_INCLUDE = {
     "fuzz": None,
     "tests": None,
 }
+# The system's own headers that belong to one folder of the table: what includes them
+# must be allowed that folder, so that Windows and POSIX calls stay where they belong.
+SYSTEM_HEADERS = {
+    "platform/win32": ["windows.h", "commctrl.h", "shellapi.h", "shlobj.h", "shlwapi.h"],
+    "platform/portable/posix": ["fcntl.h", "iconv.h", "unistd.h", "sys/stat.h", "sys/xattr.h"],
+}
+HEADER_FOLDER = {name: folder for folder, names in SYSTEM_HEADERS.items() for name in names}
 SUFFIXES = (".cpp", ".h", ".rc", ".in")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*("[^"]+"|<[^>]+>)')
 
 
 def folder_of(path):
     """The longest folder of the table that holds the path, or None."""
     matches = [folder for folder in MAY_INCLUDE if path.startswith(folder + "/")]
     return max(matches, key=len) if matches else None
+
+
+def folder_of_include(include):
+    """The folder of the table that an include ("path" or <header>) comes from, or None."""
+    name = include[1:-1]
+    return folder_of(name) if include.startswith('"') else HEADER_FOLDER.get(name)
 
 
 def source_files(root):
@@ -64,8 +77,8 @@ def upward_includes(root, path):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as stream:
         for number, line in enumerate(stream, 1):
             match = INCLUDE.match(line)
-            # Includes without a folder of the table are the file's own generated headers.
-            included = folder_of(match.group(1)) if match else None
+            # Includes of no folder of the table: generated headers and the C++ library.
+            included = folder_of_include(match.group(1)) if match else None
             if included is not None and included not in allowed:
                 yield number, match.group(1), allowed
 
