@@ -1,37 +1,28 @@
 #include "registry/key_path.h"
 
-#include <array>
+#include "platform/root_key_names.h"
 
 namespace tolvex {
 namespace {
 
-struct RootEntry {
-    const wchar_t* name;
-    RootKey root;
-};
+// The module's own name for "no root" (-1), beside the names of the root keys.
+constexpr wchar_t kNoRootName[] = L"HKEY_ROOT";
 
-constexpr std::array<RootEntry, 7> kRootNames{{
-    {L"HKEY_ROOT", kHkeyRoot},
-    {L"HKEY_CLASSES_ROOT", kHkeyClassesRoot},
-    {L"HKEY_CURRENT_USER", kHkeyCurrentUser},
-    {L"HKEY_LOCAL_MACHINE", kHkeyLocalMachine},
-    {L"HKEY_USERS", kHkeyUsers},
-    {L"HKEY_CURRENT_CONFIG", kHkeyCurrentConfig},
-    {L"HKEY_DYN_DATA", kHkeyDynData},
-}};
+std::wstring Widened(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 }  // namespace
 
 std::wstring RootName(RootKey root) {
-    for (const RootEntry& entry : kRootNames) {
-        if (entry.root == root) return entry.name;
+    if (root == kHkeyRoot) return kNoRootName;
+    for (const RootKeyName& entry : kRootKeyNames) {
+        if (entry.root == root) return Widened(entry.name);
     }
     return {};
 }
 
 RootKey RootFromName(const std::wstring& name) {
-    for (const RootEntry& entry : kRootNames) {
-        if (name == entry.name) return entry.root;
+    for (const RootKeyName& entry : kRootKeyNames) {
+        if (name == Widened(entry.name)) return entry.root;
     }
     return kHkeyRoot;
 }

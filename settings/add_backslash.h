@@ -1,4 +1,5 @@
-// The folder helper of the common module.
+// The folder path with its closing backslash, as the program folder and the settings file
+// path are built.
 #pragma once
 
 #include <string>

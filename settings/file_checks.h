@@ -1,4 +1,4 @@
-// The file check module.
+// Whether a file or a folder is there at a path.
 #pragma once
 
 #include <string>

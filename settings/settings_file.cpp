@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/add_backslash.h"
+
 namespace tolvex {
 namespace {
 
@@ -30,9 +32,7 @@ std::wstring ReadProfileValue(const Services& services, const std::wstring& file
 }  // namespace
 
 std::wstring IniFilePath(const Services& services) {
-    std::wstring path = services.app.Folder();
-    if (path.empty() || path.back() != L'\\') path += L'\\';
-    return path + services.app.ExeBaseName() + L".ini";
+    return AddBackslash(services.app.Folder()) + services.app.ExeBaseName() + L".ini";
 }
 
 std::wstring GetIniString(const Services& services, const std::wstring& file,

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/root_key_names.h"
+
 namespace tolvex {
 namespace {
 
@@ -14,17 +16,6 @@ constexpr std::uint32_t kSetValueRight = 0x0002;
 constexpr std::uint32_t kEnumerateSubKeysRight = 0x0008;
 constexpr std::uint32_t kDeleteRight = 0x10000;
 constexpr std::uint32_t kWow64ViewFlags = 0x0300;
-
-struct RootEntry {
-    RootKey root;
-    const char* name;
-};
-
-constexpr RootEntry kRoots[] = {
-    {kHkeyClassesRoot, "HKEY_CLASSES_ROOT"},     {kHkeyCurrentUser, "HKEY_CURRENT_USER"},
-    {kHkeyLocalMachine, "HKEY_LOCAL_MACHINE"},   {kHkeyUsers, "HKEY_USERS"},
-    {kHkeyCurrentConfig, "HKEY_CURRENT_CONFIG"}, {kHkeyDynData, "HKEY_DYN_DATA"},
-};
 
 bool IsStringType(std::uint32_t type) {
     return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
@@ -79,9 +70,9 @@ ErrorCode CopyData(const RegistryValue& value, std::uint8_t* data, std::uint32_t
 }  // namespace
 
 MemoryRegistry::MemoryRegistry(const AnsiCodec& codec) : codec_(codec) {
-    for (const RootEntry& entry : kRoots) {
+    for (const RootKeyName& entry : kRootKeyNames) {
         auto node = std::make_shared<RegistryNode>();
-        node->name = codec_.FromAnsi(entry.name);
+        node->name = codec_.FromAnsi(std::string(entry.name));
         roots_.emplace(entry.root, std::move(node));
     }
 }
@@ -119,7 +110,7 @@ ErrorCode MemoryRegistry::CreateKeyEx(RootKey root, const std::string& subkey,
     RegistryNode* base = FindRoot(root);
     if (base == nullptr) return kErrorInvalidHandle;
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitKeyPath(codec_.FromAnsi(subkey), names)) return error;
+    if (ErrorCode error = SplitIntoKeyNames(codec_.FromAnsi(subkey), names)) return error;
     RegistryNode* node = nullptr;
     if (ErrorCode error = CreatePath(*base, names, options, access, node, disposition)) {
         return error;
@@ -222,7 +213,7 @@ ErrorCode MemoryRegistry::DeleteValue(KeyHandle key, const std::string& name) {
 void MemoryRegistry::SetReadOnly(RootKey root, const std::string& path, bool readOnly) {
     RegistryNode* node = FindRoot(root);
     std::vector<std::wstring> names;
-    if (node == nullptr || SplitKeyPath(codec_.FromAnsi(path), names) != kErrorSuccess) return;
+    if (node == nullptr || SplitIntoKeyNames(codec_.FromAnsi(path), names) != kErrorSuccess) return;
     for (const std::wstring& name : names) {
         RegistryNode* child = node->FindChild(name);
         node =
@@ -280,7 +271,7 @@ RegistryNode* MemoryRegistry::FindRoot(RootKey root) const {
 ErrorCode MemoryRegistry::Resolve(RegistryNode& from, const std::string& subkey,
                                   RegistryNode*& node) const {
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitKeyPath(codec_.FromAnsi(subkey), names)) return error;
+    if (ErrorCode error = SplitIntoKeyNames(codec_.FromAnsi(subkey), names)) return error;
     RegistryNode* current = &from;
     for (const std::wstring& name : names) {
         current = current->FindChild(name);

@@ -44,7 +44,7 @@ std::wstring FoldName(std::wstring_view name) {
     return folded;
 }
 
-ErrorCode SplitKeyPath(std::wstring_view path, std::vector<std::wstring>& names) {
+ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names) {
     names.clear();
     if (path.size() > kMaxSubkeyPathLength) return kErrorMoreData;
     if (!path.empty() && path.front() == L'\\') return kErrorBadPathname;

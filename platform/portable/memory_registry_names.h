@@ -28,6 +28,6 @@ std::wstring FoldName(std::wstring_view name);
 // trailing backslashes) are skipped. A path longer than kMaxSubkeyPathLength gives
 // kErrorMoreData, a leading backslash kErrorBadPathname, a name longer than
 // kMaxKeyNameLength kErrorInvalidParameter.
-ErrorCode SplitKeyPath(std::wstring_view path, std::vector<std::wstring>& names);
+ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names);
 
 }  // namespace tolvex

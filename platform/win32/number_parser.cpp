@@ -7,23 +7,18 @@
 
 #include <windows.h>
 
+#include "platform/win32/system_function.h"
+
 namespace tolvex {
 namespace {
 
 using VarI4FromStrFunction = HRESULT(WINAPI*)(const wchar_t*, LCID, ULONG, LONG*);
 
-VarI4FromStrFunction LoadConversion() {
-    const HMODULE automation =
-        LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (automation == nullptr) return nullptr;
-    return reinterpret_cast<VarI4FromStrFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(automation, "VarI4FromStr")));
-}
-
 class Win32NumberParser final : public NumberParser {
 public:
     std::optional<std::int32_t> ParseInt32(std::wstring_view text) const override {
-        static const VarI4FromStrFunction convert = LoadConversion();
+        static const auto convert =
+            LoadSystemFunction<VarI4FromStrFunction>(L"oleaut32.dll", "VarI4FromStr");
         if (convert == nullptr) return std::nullopt;
         const std::wstring terminated(text);
         LONG value = 0;

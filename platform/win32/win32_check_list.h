@@ -1,4 +1,4 @@
-// The command list: a report-view list view with one full-width column, a check box
+// A check list on Win32: a report-view list view with one full-width column, a check box
 // per item and the item's 32-bit data in its lParam.
 #pragma once
 

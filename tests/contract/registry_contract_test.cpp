@@ -44,10 +44,7 @@ void DeleteTree(Registry& registry, RootKey root, const std::string& path) {
         children.emplace_back(name);
     }
     for (const std::string& child : children) {
-        std::string childPath = path;
-        childPath += '\\';
-        childPath += child;
-        DeleteTree(registry, root, childPath);
+        DeleteTree(registry, root, (path + '\\').append(child));
     }
     registry.DeleteKey(key, "");
     registry.CloseKey(key);

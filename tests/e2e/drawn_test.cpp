@@ -21,7 +21,7 @@ constexpr ControlId kShownControls[] = {
 
 // The pictures of the states go where the reference comparison finds them.
 std::wstring PictureFolder() {
-    const std::wstring folder = TestsDirectory() + L"\\screens";
+    std::wstring folder = TestsDirectory() + L"\\screens";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }

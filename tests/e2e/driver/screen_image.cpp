@@ -115,7 +115,7 @@ bool ScreenImage::Save(const std::wstring& path) const {
     const int height = area_.bottom - area_.top;
     const int rowSize = (width * 3 + 3) / 4 * 4;
     std::ofstream out(std::filesystem::path(path), std::ios::binary);
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(rowSize * height);
+    const auto dataSize = static_cast<std::uint32_t>(rowSize * height);
     Put<std::uint16_t>(out, 0x4D42);
     Put<std::uint32_t>(out, 54 + dataSize);
     Put<std::uint32_t>(out, 0);

@@ -107,7 +107,7 @@ StagedFolder::~StagedFolder() { RemoveTree(root_); }
 void StagedFolder::MoveInto(const std::wstring& subfolder) {
     const std::wstring target = MakeFolders(root_, subfolder);
     for (const std::wstring& name : FileNames(path_)) {
-        if (!MoveFileW(FilePath(name).c_str(), (target + L"\\" + name).c_str())) {
+        if (!MoveFileW(FilePath(name).c_str(), (target + L'\\').append(name).c_str())) {
             throw std::runtime_error("cannot move a staged file");
         }
     }
@@ -115,7 +115,7 @@ void StagedFolder::MoveInto(const std::wstring& subfolder) {
 }
 
 std::wstring StagedFolder::StageCopyIn(const std::wstring& subfolder) const {
-    const std::wstring folder = MakeFolders(root_, subfolder);
+    std::wstring folder = MakeFolders(root_, subfolder);
     if (!CopyStage(folder)) throw std::runtime_error("cannot copy the stage");
     return folder;
 }
