@@ -104,15 +104,26 @@ TEST(InstallResourcesTest, VersionIsTheProjectsVersion) {
     EXPECT_NE(manifest.find("version=\"" TOLVEX_VERSION_TEXT ".0\""), std::string::npos);
 }
 
-// Every resource is Japanese: the version, the icon and the manifest that Explorer and
-// the file properties show.
+BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+    reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
+    return TRUE;
+}
+
+std::vector<WORD> ResourceLanguages(HMODULE module, LPCWSTR type, LPCWSTR name) {
+    std::vector<WORD> languages;
+    EnumResourceLanguagesW(module, type, name, AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+    return languages;
+}
+
+// Every resource is Japanese, and only Japanese: the version, the icon and the manifest
+// that Explorer and the file properties show.
 TEST(InstallResourcesTest, ResourcesAreInJapanese) {
     const ExecutableResources exe;
-    const WORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    const std::vector<WORD> japanese = {MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)};
     for (const auto& [name, type] : {std::pair{MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION},
                                      std::pair{MAKEINTRESOURCEW(1), RT_GROUP_ICON},
                                      std::pair{MAKEINTRESOURCEW(1), RT_MANIFEST}}) {
-        EXPECT_NE(FindResourceExW(exe.Module(), type, name, japanese), nullptr)
+        EXPECT_EQ(ResourceLanguages(exe.Module(), type, name), japanese)
             << reinterpret_cast<std::uintptr_t>(type);
     }
 }
