@@ -1,6 +1,9 @@
 // The resources of the staged Install.exe: its version, its icon images and its
 // manifest.
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,38 +99,61 @@ TEST(InstallResourcesTest, VersionIsTheProjectsVersion) {
     };
     EXPECT_TRUE(contains(L"Tolvex"));
     EXPECT_TRUE(contains(L"Install.exe"));
+    EXPECT_TRUE(contains(L"Copyright (c) 2026 The Tolvex authors. MIT License."));
     const std::string manifest = exe.Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
     EXPECT_NE(manifest.find("version=\"" TOLVEX_VERSION_TEXT ".0\""), std::string::npos);
 }
 
-TEST(InstallResourcesTest, IconHasA32AndA16ImageOf16Colours) {
+BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+    reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
+    return TRUE;
+}
+
+std::vector<WORD> ResourceLanguages(HMODULE module, LPCWSTR type, LPCWSTR name) {
+    std::vector<WORD> languages;
+    EnumResourceLanguagesW(module, type, name, AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+    return languages;
+}
+
+// Every resource is Japanese, and only Japanese: the version, the icon and the manifest
+// that Explorer and the file properties show.
+TEST(InstallResourcesTest, ResourcesAreInJapanese) {
+    const ExecutableResources exe;
+    const std::vector<WORD> japanese = {MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)};
+    for (const auto& [name, type] : {std::pair{MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION},
+                                     std::pair{MAKEINTRESOURCEW(1), RT_GROUP_ICON},
+                                     std::pair{MAKEINTRESOURCEW(1), RT_MANIFEST}}) {
+        EXPECT_EQ(ResourceLanguages(exe.Module(), type, name), japanese)
+            << reinterpret_cast<std::uintptr_t>(type);
+    }
+}
+
+TEST(InstallResourcesTest, IconHasTheFiveSizesOfExplorerIn32BitColour) {
     const ExecutableResources exe;
     const std::string group = exe.Bytes(MAKEINTRESOURCEW(1), RT_GROUP_ICON);
     ASSERT_GE(group.size(), 6u);
     const int count = static_cast<unsigned char>(group[4]);
-    ASSERT_EQ(count, 2);
-    bool seen32 = false;
-    bool seen16 = false;
+    ASSERT_EQ(group.size(), 6u + static_cast<std::size_t>(count) * 14);
+    std::vector<int> widths;
     for (int index = 0; index < count; ++index) {
-        // GRPICONDIRENTRY: width, height, colour count, reserved, planes, bit count, ...
+        // GRPICONDIRENTRY: width (0 for 256), height, colour count, reserved, planes,
+        // bit count, ...
         const std::size_t entry = 6 + static_cast<std::size_t>(index) * 14;
         const int width = static_cast<unsigned char>(group[entry]);
-        const int colours = static_cast<unsigned char>(group[entry + 2]);
-        const int bits = static_cast<unsigned char>(group[entry + 6]);
-        EXPECT_EQ(colours, 16) << width;
-        EXPECT_EQ(bits, 4) << width;
-        seen32 = seen32 || width == 32;
-        seen16 = seen16 || width == 16;
+        widths.push_back(width == 0 ? 256 : width);
+        EXPECT_EQ(static_cast<unsigned char>(group[entry + 6]), 32) << widths.back();
     }
-    EXPECT_TRUE(seen32);
-    EXPECT_TRUE(seen16);
+    EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 256}));
 }
 
 TEST(InstallResourcesTest, ManifestAsksForVisualStylesPerMonitorDpiAndAdministrator) {
     const ExecutableResources exe;
     const std::string manifest = exe.Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
-    EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+    // Per-monitor awareness where Windows knows it, with its first form as the fallback of
+    // Windows 10 before 1703, and the older switch for systems without dpiAwareness.
+    EXPECT_NE(manifest.find(">PerMonitorV2,PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
     EXPECT_NE(manifest.find("requireAdministrator"), std::string::npos);
 }
 

@@ -23,11 +23,27 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
     return count;
 }
 
+// What both the README and ReadMe.txt tell: the oldest Windows, and where Windows 11 puts
+// the commands.
+constexpr const wchar_t* kReleaseFacts[] = {L"Windows 10 version 1607 or later, 64-bit",
+                                            L"「その他のオプションを確認」", L"Shift+F10"};
+
+TEST(Readme, TellsTheOldestWindowsAndWhereWindows11PutsTheCommands) {
+    const std::wstring readme = FromUtf8(ReadBytes(ReadmePath()));
+    ASSERT_FALSE(readme.empty());
+    for (const wchar_t* part : kReleaseFacts) {
+        EXPECT_NE(readme.find(part), std::wstring::npos) << part;
+    }
+}
+
 TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
     const std::wstring folder = UnpackedFolder();
-    // Tolvex.Dll is the stand-in that the test put beside the package's three files.
-    EXPECT_EQ(FileNames(folder), (std::vector<std::wstring>{L"Install.exe", L"Install.ini",
-                                                            L"ReadMe.txt", L"Tolvex.Dll"}));
+    // Tolvex.Dll is the stand-in that the test put beside the package's files.
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::wstring>{L"Install.exe", L"Install.ini", L"LICENSE.txt",
+                                         L"ReadMe.txt", L"Tolvex.Dll"}));
+    EXPECT_EQ(FileNames(folder + L"\\deploy"),
+              (std::vector<std::wstring>{L"Tolvex.reg", L"install.cmd", L"uninstall.cmd"}));
     EXPECT_NE(folder.find(L' '), std::wstring::npos);
     EXPECT_NE(folder.find(L"右クリック"), std::wstring::npos);
 
@@ -54,7 +70,21 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
     EXPECT_NE(text.find(L"Tolvex.Dll"), std::wstring::npos);
     EXPECT_NE(text.find(L"「ｲﾝｽﾄｰﾙ」"), std::wstring::npos);
     EXPECT_NE(text.find(L"「ｱﾝｲﾝｽﾄｰﾙ」"), std::wstring::npos);
+    for (const wchar_t* part : kReleaseFacts)
+        EXPECT_NE(text.find(part), std::wstring::npos) << part;
     EXPECT_EQ(Occurrences(text, L"\n"), Occurrences(text, L"\r\n")) << "lines end in CR LF";
+
+    // The repository's licence, with the line ends of Windows.
+    const std::string licence = ReadBytes(folder + L"\\LICENSE.txt");
+    EXPECT_NE(licence.find("MIT License\r\n"), std::string::npos);
+    const std::string source = ReadBytes(ReadmePath() + L"\\..\\LICENSE");
+    ASSERT_FALSE(source.empty());
+    std::string expected;
+    for (const char c : source) {
+        if (c == '\n') expected += '\r';
+        expected += c;
+    }
+    EXPECT_TRUE(licence == expected);
 }
 
 TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {

@@ -104,6 +104,16 @@ TEST(ReadmeTable, ListsTheTenKeysWithTheValuesThatTheProgramWrites) {
     }
 }
 
+TEST(ReadmeRegistryFile, IsTheDeployFoldersRegistryFile) {
+    const std::vector<std::wstring> blocks = ReadmeBlocks(L"reg");
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::wstring text = L"\xFEFF" + blocks[0];
+    EXPECT_TRUE(
+        ReadBytes(UnpackedFolder() + L"\\deploy\\Tolvex.reg") ==
+        std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)))
+        << "deploy\\Tolvex.reg is not the README's file in UTF-16LE with a byte-order mark";
+}
+
 TEST_F(PackageTest, ReadmeRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
     ASSERT_NO_FATAL_FAILURE(ImportReadmeRegistryFile());
     ExpectTheTenKeysOfTheProgram();

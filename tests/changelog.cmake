@@ -1,0 +1,22 @@
+# CHANGELOG.md has one section "## <version> - <date>" per version, newest first, and the
+# newest is the project's version.
+#   cmake -D changelog=... -D version=... -P changelog.cmake
+file(STRINGS "${changelog}" headings REGEX "^## ")
+if(NOT headings)
+    message(FATAL_ERROR "${changelog} has no section")
+endif()
+set(newer)
+foreach(heading IN LISTS headings)
+    if(NOT heading MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+        message(FATAL_ERROR "not a section of one version: '${heading}'")
+    endif()
+    set(this ${CMAKE_MATCH_1})
+    if(NOT newer)
+        if(NOT this VERSION_EQUAL version)
+            message(FATAL_ERROR "the newest section is ${this}, the project's version is ${version}")
+        endif()
+    elseif(NOT newer VERSION_GREATER this)
+        message(FATAL_ERROR "${this} comes after ${newer}: the sections go newest first")
+    endif()
+    set(newer ${this})
+endforeach()
