@@ -87,7 +87,8 @@ void NameForScreenReaders(HWND control, std::wstring name) {
     named->previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
     if (!SetPropW(control, kProperty, named.get())) return;
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProc));
-    named.release();
+    // The window holds it from here on, until its last message.
+    static_cast<void>(named.release());
 }
 
 }  // namespace tolvex
