@@ -1,7 +1,7 @@
 // The set-up dialog's window as a bare Win32 program: the same window, controls,
-// captions, creation order, font, size, icon, tooltip and manifest, the five items checked
-// as on a machine where nothing is installed, and nothing else: no settings file, no
-// registry, no file checks. The start-up benchmark measures it as what showing exactly that window
+// captions, creation order, font, size, icon and manifest, the five items checked as on a
+// machine where nothing is installed, and nothing else: no settings file, no registry,
+// no file checks. The start-up benchmark measures it as what showing exactly that window
 // costs, the reference for Install.exe.
 #include <windows.h>
 
@@ -36,8 +36,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     PHASE_MARK("main");
     PHASE_WATCH(L"Tolvex [ Install ]");
-    INITCOMMONCONTROLSEX classes{sizeof classes,
-                                 ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     PHASE_MARK("common controls");
 
@@ -124,18 +123,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         SendMessageW(windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    // The bar without caption tells its name while the pointer rests on it.
-    HWND tooltip =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window;
-    tool.uId = reinterpret_cast<UINT_PTR>(windows[4]);
-    tool.lpszText = const_cast<wchar_t*>(L"すべてチェック");
-    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     HWND list = windows[0];
     HWND uninstall = windows[2];
     HWND frameBox = windows[6];

@@ -7,8 +7,9 @@
 
 namespace tolvex {
 
-// Shows the text while the pointer rests on the control. The tooltip belongs to the
-// window and goes with it; its text is a copy.
-void AddTooltip(HWND window, HWND control, const std::wstring& text);
+// Shows the text while the pointer rests on the control, for as long as the control
+// lives. The tooltip is made when the pointer first comes over the control, not with the
+// window: making one costs as much as a window of its own. It belongs to the window.
+void AddTooltip(HWND window, HWND control, std::wstring text);
 
 }  // namespace tolvex

@@ -8,9 +8,12 @@
 #include "tests/e2e/driver/screen_image.h"
 #include "tests/e2e/driver/tooltip.h"
 #include "tests/e2e/driver/user_setting.h"
+#include "tests/e2e/driver/windows_of_process.h"
 #include "tests/e2e/driver/x_display.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace tolvex::e2e {
 namespace {
@@ -79,7 +82,9 @@ TEST_F(TooltipTest, BarShowsItsNameInATooltipWhileThePointerRestsOnIt) {
     const RECT around =
         Intersection({middle.x - 40, middle.y - 40, middle.x + 240, middle.y + 80}, screen);
     const ScreenImage before = ScreenImage::Capture(around);
-    ASSERT_EQ(ShownTooltip(process_->Id()), nullptr) << "a tooltip shows before the pointer rests";
+    // Not even made yet: start-up does not pay for a window that it does not show.
+    ASSERT_TRUE(TopLevelWindows(process_->Id(), TOOLTIPS_CLASSW).empty())
+        << "a tooltip is made before the pointer comes over the bar";
 
     ASSERT_TRUE(RestPointerAt(middle));
     HWND tooltip = WaitFor([&] { return ShownTooltip(process_->Id()); });
