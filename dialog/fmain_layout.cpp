@@ -1,21 +1,22 @@
 #include "dialog/fmain_layout.h"
 
 namespace tolvex {
+namespace {
+
+constexpr wchar_t kListLabel[] = L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください";
+
+}  // namespace
 
 const std::vector<ControlLayout>& FmainLayout() {
     using enum ControlId;
     using enum ControlKind;
     static const std::vector<ControlLayout> layout = {
         {Fmain, Window, L"Tolvex [ Install ]", {0, 0, 4080, 3150}, -1, 0, Fmain},
-        {Label1,
-         Label,
-         L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください",
-         {240, 120, 3345, 180},
-         8,
-         0,
-         Fmain},
-        {comAllSelect, Button, L"", {120, 480, 135, 1335}, 4, 8, Fmain},
-        {lstInstalls, CheckList, L"", {240, 480, 2415, 1320}, 0, 16, Fmain},
+        {Label1, Label, kListLabel, {240, 120, 3345, 180}, 8, 0, Fmain},
+        // The bar and the list are named for screen readers: the bar by what it does,
+        // the list by the label above it.
+        {comAllSelect, Button, L"", {120, 480, 135, 1335}, 4, 8, Fmain, L"すべてチェック"},
+        {lstInstalls, CheckList, L"", {240, 480, 2415, 1320}, 0, 16, Fmain, kListLabel},
         {comInstall0, Button, L"ｲﾝｽﾄｰﾙ", {2760, 480, 1095, 375}, 1, 5, Fmain},
         {comInstall1, Button, L"ｱﾝｲﾝｽﾄｰﾙ", {2760, 960, 1095, 375}, 2, 6, Fmain},
         {comExit, Button, L"終了", {2760, 1440, 1095, 375}, 3, 7, Fmain},

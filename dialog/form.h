@@ -35,6 +35,9 @@ struct ControlLayout {
     int tabOrder;      // -1 when the control takes no focus
     int helpTopic;     // 0 when the control has none
     ControlId parent;  // Fmain, Frame1 for lblHint, m for the menu entries
+    // What a screen reader calls a control whose caption does not name it; empty when
+    // the caption does. A button drawn without a caption also shows it as its tooltip.
+    std::wstring name = {};
 };
 
 // Raised by the window; the dialog logic implements them.

@@ -6,6 +6,8 @@
 #include "app/win32/win32_controls.h"
 #include "app/win32/win32_controls_ids.h"
 #include "app/win32/win32_form_control.h"
+#include "platform/win32/accessible_name.h"
+#include "platform/win32/win32_tooltip.h"
 
 #include <windows.h>
 
@@ -74,13 +76,14 @@ Win32Form::~Win32Form() {
     controls_.clear();
 }
 
-int Win32Form::Run(FormEvents& events) {
+int Win32Form::Run(FormEvents& events, const std::function<bool()>& mayShow) {
     events_ = &events;
     CreateMainWindow();
     if (!window_) return 1;
     CreateControls();
     CreateMenu();
     events.OnLoad();
+    if (!closed_ && mayShow && !mayShow()) Close();
     if (closed_) {
         // The quit message of the window closed in the load event is not left behind
         // for a later message loop of this thread.
@@ -147,12 +150,22 @@ void Win32Form::CreateControls() {
         if (control->window == nullptr) continue;
         control->font =
             std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, fonts_);
+        NameControl(*control);
         if (control->layout.kind == ControlKind::CheckList && !list_) {
             list_ =
                 std::make_unique<Win32CheckList>(control->window, [this] { RaiseListChanged(); });
         }
     }
     SendFramesToBack();
+}
+
+void Win32Form::NameControl(const Control& control) const {
+    const ControlLayout& layout = control.layout;
+    if (layout.name.empty()) return;
+    NameForScreenReaders(control.window, layout.name);
+    if (layout.kind == ControlKind::Button && layout.caption.empty()) {
+        AddTooltip(window_.Get(), control.window, layout.name);
+    }
 }
 
 void Win32Form::SendFramesToBack() {
@@ -231,10 +244,14 @@ bool Win32Form::BringRunningToFront(const std::vector<ControlLayout>& layout) {
     constexpr DWORD kPause = 100;
     const std::wstring caption = WindowLayout(layout).caption;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        HWND running = FindWindowW(kWindowClass, caption.c_str());
-        if (running != nullptr && IsWindowVisible(running)) {
-            SetForegroundWindow(GetLastActivePopup(running));
-            return true;
+        // This process has a hidden form of the layout too, and another that failed its
+        // start-up may have one: only a shown form counts.
+        HWND running = nullptr;
+        while ((running = FindWindowExW(nullptr, running, kWindowClass, caption.c_str()))) {
+            if (IsWindowVisible(running)) {
+                SetForegroundWindow(GetLastActivePopup(running));
+                return true;
+            }
         }
         Sleep(kPause);
     }

@@ -2,6 +2,7 @@
 // window's dpi, a pop-up menu for the layout's menu, help topics per control.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
     ~Win32Form() override;
 
     // Creates the window hidden, raises the load event, shows the window unless the
-    // load event closed it, and processes messages until the window is gone. Returns
-    // the exit code of the message loop.
-    int Run(FormEvents& events);
+    // load event closed it or mayShow (asked after the load event) says no, and processes
+    // messages until the window is gone. Returns the exit code of the message loop.
+    int Run(FormEvents& events, const std::function<bool()>& mayShow = {});
 
     CheckList& Installs() override;
     void SetEnabled(ControlId control, bool enabled) override;
@@ -39,9 +40,9 @@ public:
     void Close() override;
     std::vector<FormControl*> Controls() override;
 
-    // Brings the form of the layout that another process shows to the front, or the box
-    // it shows; waits a little for a form that is still starting. False when there is
-    // none.
+    // Brings the form of the layout that is shown (by another process) to the front, or
+    // the box it shows; waits a little for a form that is still starting. False when
+    // there is none.
     static bool BringRunningToFront(const std::vector<ControlLayout>& layout);
 
 private:
@@ -50,6 +51,9 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnCommand(WPARAM wParam);
+    // Escape, which the dialog manager turns into the cancel command when no pop-up menu
+    // or message box has the keyboard, does what the exit button does.
+    LRESULT OnCancel();
     LRESULT OnNotify(const NMHDR& header);
     LRESULT OnHelp(const HELPINFO& help);
     LRESULT OnDpiChanged(UINT dpi, const RECT& suggested);
@@ -59,6 +63,9 @@ private:
 
     void CreateMainWindow();
     void CreateControls();
+    // Names the control for screen readers where the layout gives it a name, and shows
+    // the name as the tooltip of a button without caption.
+    void NameControl(const Control& control) const;
     void SendFramesToBack();
     void CreateMenu();
     void PlaceControls();

@@ -27,6 +27,7 @@ LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) return OnCommand(wParam);
+            if (LOWORD(wParam) == IDCANCEL) return OnCancel();
             break;
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
@@ -57,10 +58,14 @@ LRESULT Win32Form::OnCommand(WPARAM wParam) {
     return 0;
 }
 
+LRESULT Win32Form::OnCancel() {
+    if (events_ != nullptr) events_->OnClick(ControlId::comExit);
+    return 0;
+}
+
 LRESULT Win32Form::OnNotify(const NMHDR& header) {
-    if (list_ && header.code == LVN_ITEMCHANGED &&
-        header.idFrom == static_cast<UINT_PTR>(ControlWindowId(ControlId::lstInstalls))) {
-        list_->OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
+    if (list_ && header.idFrom == static_cast<UINT_PTR>(ControlWindowId(ControlId::lstInstalls))) {
+        list_->OnNotify(header);
     }
     return 0;
 }

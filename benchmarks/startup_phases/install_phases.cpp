@@ -3,13 +3,13 @@
 // begins), the load event's end, and the window shown and idle; with the time of the load
 // event's registry, profile, file and screen-font calls as shares. It makes the same
 // calls in the same order as Install.exe and has the same imports.
+#include "app/win32/one_dialog.h"
 #include "app/win32/win32_form.h"
 #include "benchmarks/startup_phases/timed_services.h"
 #include "benchmarks/support/phase_marks.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/program_start.h"
-#include "platform/win32/single_instance.h"
 
 #include <windows.h>
 
@@ -39,11 +39,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace tolvex::bench;
     Mark("main");
     WatchForIdle(L"Tolvex [ Install ]");
-    // As in Install.exe: the DLL search restricted, the one instance taken, then the
-    // common controls loaded from the system folder.
+    // As in Install.exe: the DLL search restricted, then the common controls loaded from
+    // the system folder; the one instance is taken right before the window is shown.
     tolvex::RestrictDllSearch();
-    const tolvex::SingleInstance instance(L"Local\\Tolvex.Install");
-    if (!instance.First()) return 1;
     tolvex::RegisterControlClasses();
     Mark("common controls");
     int result = 0;
@@ -53,7 +51,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         tolvex::Fmain dialog(world.services, form);
         Mark("platform made");
         MarkedLoad events(dialog);
-        result = form.Run(events);
+        tolvex::OneDialogAtATime oneDialog;
+        result = form.Run(events, [&oneDialog] { return oneDialog.Take(); });
     }
     PrintMarks();
     return result;

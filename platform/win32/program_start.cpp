@@ -19,7 +19,8 @@ void RegisterControlClasses() {
     if (init == nullptr) return;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
+    // The list view, the standard controls and, among the tab classes, the tooltip.
+    controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES;
     init(&controls);
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 namespace tolvex {
 namespace {
@@ -100,6 +101,40 @@ void Win32CheckList::SetItemData(int index, std::int32_t data) {
 }
 
 int Win32CheckList::CurrentIndex() const { return ListView_GetNextItem(list_, -1, LVNI_SELECTED); }
+
+void Win32CheckList::OnNotify(const NMHDR& header) {
+    switch (header.code) {
+        case LVN_ITEMCHANGED:
+            OnItemChanged(reinterpret_cast<const NMLISTVIEW&>(header));
+            break;
+        case NM_CLICK:
+            MakeCurrent(ItemAtMessagePoint());
+            break;
+        case LVN_KEYDOWN:
+            if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_SPACE) {
+                MakeCurrent(ListView_GetNextItem(list_, -1, LVNI_FOCUSED));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+int Win32CheckList::ItemAtMessagePoint() const {
+    const DWORD position = GetMessagePos();
+    LVHITTESTINFO hit{};
+    hit.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    ScreenToClient(list_, &hit.pt);
+    const int index = ListView_HitTest(list_, &hit);
+    return (hit.flags & LVHT_ONITEM) != 0 ? index : -1;
+}
+
+void Win32CheckList::MakeCurrent(int index) {
+    if (!Exists(index)) return;
+    constexpr UINT kCurrent = LVIS_SELECTED | LVIS_FOCUSED;
+    ListView_SetItemState(list_, index, kCurrent, kCurrent);
+    ListView_SetSelectionMark(list_, index);
+}
 
 void Win32CheckList::OnItemChanged(const NMLISTVIEW& change) {
     if ((change.uChanged & LVIF_STATE) == 0) return;

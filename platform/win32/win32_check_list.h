@@ -31,9 +31,11 @@ public:
     void SetItemData(int index, std::int32_t data) override;
     int CurrentIndex() const override;
 
-    // Handles LVN_ITEMCHANGED: raises the change when the current item or a check mark
-    // changed, not for the check box that a new item gets.
-    void OnItemChanged(const NMLISTVIEW& change);
+    // Handles the list's notifications: raises the change when the current item or a
+    // check mark changed, not for the check box that a new item gets; and an item that
+    // the user acts on (a click on its check box or its text, Space on it) becomes the
+    // current one.
+    void OnNotify(const NMHDR& header);
     // Gives the keyboard focus of the list to its first item, without selecting it.
     void FocusFirstItem();
     // Makes the one column as wide as the list.
@@ -42,6 +44,10 @@ public:
 private:
     bool Exists(int index) const { return index >= 0 && index < ItemCount(); }
     int ClientWidth() const;
+    void OnItemChanged(const NMLISTVIEW& change);
+    // The item under the pointer of the message being handled, -1 when none.
+    int ItemAtMessagePoint() const;
+    void MakeCurrent(int index);
 
     HWND list_;
     std::function<void()> changed_;

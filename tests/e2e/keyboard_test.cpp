@@ -1,6 +1,6 @@
 // The dialog through the keyboard alone, with real key events on the test display: the
-// list at start, the tab order, Space and Enter on buttons, the focus after a message
-// box, and closing by Alt+F4 and by the title bar's close button.
+// list at start, Space on an item, the tab order, Space and Enter on buttons, the focus
+// after a message box, and closing by Escape, Alt+F4 and the title bar's close button.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_fixture.h"
@@ -43,8 +43,14 @@ TEST_F(KeyboardTest, ListHasTheFocusAtStartAndTheKeysWorkIt) {
     EXPECT_EQ(dialog.CurrentItem(), -1);
     ASSERT_TRUE(dialog.Checked(0));
 
+    // Space toggles the focused item and makes it the current one.
     ASSERT_TRUE(PressKeys(dialog.Window(), "space"));
     EXPECT_TRUE(WaitFor([&] { return !dialog.Checked(0); })) << "Space did not toggle item 0";
+    EXPECT_TRUE(WaitFor([&] { return dialog.CurrentItem() == 0; })) << "item 0 is not current";
+    dialog.Sync();
+    EXPECT_EQ(dialog.Text(lblHint).rfind(
+                  L" Windowsでサポートされている\r\nロング形式でファイルの位置＋", 0),
+              0u);
     EXPECT_TRUE(dialog.Checked(1));
 
     struct Move {
@@ -96,6 +102,31 @@ TEST_F(KeyboardTest, TabFollowsTheTabOrderAndSpaceAndEnterPressTheFocusedButton)
 
     ASSERT_TRUE(PressKeys(dialog.Window(), "alt+F4"));
     EXPECT_TRUE(process_->WaitForExit()) << "Alt+F4 did not end the program";
+}
+
+// Escape closes an open pop-up menu or message box alone; with none open it closes the
+// dialog, as the exit button does.
+TEST_F(KeyboardTest, EscapeClosesThePopupOrTheBoxAloneAndThenTheDialog) {
+    const DialogDriver dialog = StartDialog();
+    dialog.SetCurrentItem(1);
+    HWND menu = dialog.OpenDetailsMenu();
+    ASSERT_NE(menu, nullptr) << "no pop-up menu came up";
+    ASSERT_TRUE(PressKeys(dialog.Window(), "Escape"));
+    EXPECT_TRUE(WaitFor([&] { return dialog.ShownPopupMenu() == nullptr; }))
+        << "Escape did not close the pop-up menu";
+
+    dialog.Click(comInstall0);
+    const auto box = WaitForMessageBox(process_->Id());
+    ASSERT_TRUE(box.has_value()) << "no message box came up";
+    ASSERT_TRUE(PressKeys(box->window, "Escape"));
+    EXPECT_TRUE(WaitFor([&] { return MessageBoxes(process_->Id()).empty(); }))
+        << "Escape did not close the message box";
+    dialog.Sync();
+    ASSERT_TRUE(process_->Running()) << "Escape in the pop-up or the box closed the dialog";
+    EXPECT_TRUE(IsWindowVisible(dialog.Window()));
+
+    ASSERT_TRUE(PressKeys(dialog.Window(), "Escape"));
+    EXPECT_TRUE(process_->WaitForExit()) << "Escape did not end the program";
 }
 
 // The point of the window's close button on the screen, found by asking the window.

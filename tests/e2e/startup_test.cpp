@@ -146,5 +146,24 @@ TEST_F(DialogTest, SecondStartBringsTheRunningDialogToTheFrontAndEnds) {
     DestroyWindow(other);
 }
 
+// A start that ends in a stop box holds nothing that keeps another start from showing its
+// dialog, while the box is still open.
+TEST_F(DialogTest, SecondStartFromAGoodFolderWhileAFirstShowsAStopBoxOpensItsDialog) {
+    folder_.Remove(L"Tolvex.Dll");
+    InstallProcess& first = Start();
+    const auto box = WaitForMessageBox(first.Id());
+    ASSERT_TRUE(box.has_value()) << "the first start showed no stop box";
+
+    const StagedFolder good;
+    const InstallProcess second(good.FilePath(L"Install.exe"));
+    EXPECT_NE(second.WaitForDialog(), nullptr) << "the second start opened no dialog";
+    EXPECT_TRUE(first.Running());
+    EXPECT_EQ(MessageBoxes(first.Id()).size(), 1u);
+
+    PressOk(box->window);
+    EXPECT_TRUE(first.WaitForExit());
+    EXPECT_TRUE(second.Running());
+}
+
 }  // namespace
 }  // namespace tolvex::e2e

@@ -115,6 +115,49 @@ void DialogDriver::SetItemState(int index, UINT state, UINT mask) const {
          reinterpret_cast<LPARAM>(buffer.Address()));
 }
 
+std::optional<RECT> DialogDriver::ItemRect(int index, int part) const {
+    RemoteBuffer buffer(processId_, sizeof(RECT));
+    RECT rect{part, 0, 0, 0};
+    buffer.Write(0, &rect, sizeof rect);
+    if (Send(Control(ControlId::lstInstalls), LVM_GETITEMRECT, static_cast<WPARAM>(index),
+             reinterpret_cast<LPARAM>(buffer.Address())) == 0) {
+        return std::nullopt;
+    }
+    buffer.Read(0, &rect, sizeof rect);
+    return rect;
+}
+
+std::optional<POINT> DialogDriver::CheckBoxPoint(int index) const {
+    const std::optional<RECT> row = ItemRect(index, LVIR_BOUNDS);
+    if (!row) return std::nullopt;
+    HWND list = Control(ControlId::lstInstalls);
+    RemoteBuffer buffer(processId_, sizeof(LVHITTESTINFO));
+    std::vector<int> box;
+    const int middle = (row->top + row->bottom) / 2;
+    for (int x = row->left; x < row->right; ++x) {
+        LVHITTESTINFO hit{};
+        hit.pt = {x, middle};
+        buffer.Write(0, &hit, sizeof hit);
+        const auto found = static_cast<int>(
+            Send(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(buffer.Address())));
+        buffer.Read(0, &hit, sizeof hit);
+        if (found == index && (hit.flags & LVHT_ONITEMSTATEICON) != 0) box.push_back(x);
+    }
+    if (box.empty()) return std::nullopt;
+    POINT point{box[box.size() / 2], middle};
+    ClientToScreen(list, &point);
+    return point;
+}
+
+std::optional<POINT> DialogDriver::TextPoint(int index) const {
+    constexpr int kIntoText = 12;  // pixels into the label: on its first characters
+    const std::optional<RECT> label = ItemRect(index, LVIR_LABEL);
+    if (!label || label->right - label->left <= kIntoText) return std::nullopt;
+    POINT point{label->left + kIntoText, (label->top + label->bottom) / 2};
+    ClientToScreen(Control(ControlId::lstInstalls), &point);
+    return point;
+}
+
 void DialogDriver::SetChecked(int index, bool checked) const {
     SetItemState(index, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
 }
@@ -134,6 +177,8 @@ bool DialogDriver::ChooseFromDetailsMenu(std::optional<ControlId> entry) const {
     CloseDetailsMenu(menu, entry);
     return true;
 }
+
+HWND DialogDriver::ShownPopupMenu() const { return PopupMenuWindow(processId_); }
 
 HWND DialogDriver::OpenDetailsMenu() const {
     PostMessageW(Control(ControlId::comOP), BM_CLICK, 0, 0);

@@ -31,6 +31,10 @@ public:
     int FocusedItem() const;
     // The window that has the keyboard focus on the dialog's thread.
     HWND Focus() const;
+    // Where a pointer clicks the item's check box, or its text, on the screen; no value
+    // when the list shows no such part.
+    std::optional<POINT> CheckBoxPoint(int index) const;
+    std::optional<POINT> TextPoint(int index) const;
     void SetChecked(int index, bool checked) const;
     void SetCurrentItem(int index) const;
 
@@ -40,6 +44,8 @@ public:
     // Clicks the details button and, in the pop-up menu, the entry (m_File or m_Fol),
     // or dismisses the menu when no entry is given. False when no menu came up.
     bool ChooseFromDetailsMenu(std::optional<ControlId> entry) const;
+    // The window of the pop-up menu that the dialog shows; null when none is shown.
+    HWND ShownPopupMenu() const;
     // Clicks the details button; the pop-up menu's window once it is shown, else null.
     HWND OpenDetailsMenu() const;
     // Chooses the entry in the open menu, or dismisses it when no entry is given, and
@@ -50,6 +56,9 @@ public:
 
 private:
     void SetItemState(int index, UINT state, UINT mask) const;
+    // The rectangle of a part of the item (LVIR_BOUNDS, LVIR_LABEL) in the list's client
+    // area; no value when the list shows no such part.
+    std::optional<RECT> ItemRect(int index, int part) const;
 
     HWND dialog_;
     DWORD processId_;

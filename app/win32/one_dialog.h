@@ -1,0 +1,22 @@
+// One dialog at a time: two would undo each other's work. The lock is taken once start-up
+// has passed its checks, right before the dialog is shown, so that a start that ends in a
+// stop box never keeps another from showing its dialog.
+#pragma once
+
+#include <optional>
+
+#include "platform/win32/single_instance.h"
+
+namespace tolvex {
+
+class OneDialogAtATime {
+public:
+    // True when this start holds the lock for as long as this object lives; false when
+    // another dialog runs, which is then brought to the front.
+    bool Take();
+
+private:
+    std::optional<SingleInstance> instance_;
+};
+
+}  // namespace tolvex
