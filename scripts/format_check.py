@@ -12,27 +12,19 @@ import os
 import subprocess
 import sys
 
+from project_files import project_files
+
 PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 SUFFIXES = (".cpp", ".h")
 SHOWN_LINES = 40
 
 
-def source_files(root):
-    for folder, subfolders, files in os.walk(root):
-        if folder == root:
-            subfolders[:] = [name for name in subfolders if name not in ("build", ".git")]
-        subfolders.sort()
-        for name in sorted(files):
-            if name.endswith(SUFFIXES):
-                yield os.path.join(folder, name)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=PROJECT)
     root = os.path.realpath(parser.parse_args().root)
-    files = list(source_files(root))
+    files = [os.path.join(root, name) for name in project_files(root, SUFFIXES)]
     result = subprocess.run(["clang-format", "--dry-run", "-Werror"] + files,
                             capture_output=True, text=True)
     report = (result.stdout + result.stderr).splitlines()

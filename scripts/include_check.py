@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+from project_files import project_files
+
 PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Folder -> the folders whose headers its files may include. A file or an include belongs
@@ -59,16 +61,6 @@ def folder_of_include(include):
     return folder_of(name) if include.startswith('"') else HEADER_FOLDER.get(name)
 
 
-def source_files(root):
-    for folder, subfolders, files in os.walk(root):
-        if folder == root:
-            subfolders[:] = [name for name in subfolders if name not in ("build", ".git")]
-        subfolders.sort()
-        for name in sorted(files):
-            if name.endswith(SUFFIXES):
-                yield os.path.relpath(os.path.join(folder, name), root)
-
-
 def upward_includes(root, path):
     """(line number, included path, allowed folders) for each include the table forbids."""
     allowed = MAY_INCLUDE.get(folder_of(path), [])
@@ -87,7 +79,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=PROJECT)
     root = os.path.realpath(parser.parse_args().root)
-    files = list(source_files(root))
+    files = list(project_files(root, SUFFIXES))
     faults = 0
     for path in files:
         for number, included, allowed in upward_includes(root, path):

@@ -58,18 +58,8 @@ bool RestPointerAt(POINT screen) {
 
 class TooltipTest : public DialogTest {
 protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        // Screen pixels as they are, not scaled for a program that knows no dpi.
-        awareness_ = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    }
-    void TearDown() override {
-        SetThreadDpiAwarenessContext(awareness_);
-        DialogTest::TearDown();
-    }
-
     ScopedOwnTitleBars titleBars_;
-    DPI_AWARENESS_CONTEXT awareness_ = nullptr;
+    ScopedScreenPixels screenPixels_;
 };
 
 TEST_F(TooltipTest, BarShowsItsNameInATooltipWhileThePointerRestsOnIt) {

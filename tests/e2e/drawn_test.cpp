@@ -29,15 +29,6 @@ std::wstring PictureFolder() {
 class DrawnTest : public DialogTest, public ::testing::WithParamInterface<DWORD> {
 protected:
     DrawnTest() : dpi_(GetParam()) {}
-    void SetUp() override {
-        DialogTest::SetUp();
-        // Screen pixels as they are, not scaled for a program that knows no dpi.
-        awareness_ = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    }
-    void TearDown() override {
-        SetThreadDpiAwarenessContext(awareness_);
-        DialogTest::TearDown();
-    }
 
     RECT Rect(ControlId control) const { return ScreenRect(dialog_->Control(control)); }
 
@@ -150,7 +141,7 @@ protected:
 
     ScopedOwnTitleBars titleBars_;
     ScopedDpi dpi_;
-    DPI_AWARENESS_CONTEXT awareness_ = nullptr;
+    ScopedScreenPixels screenPixels_;
     std::optional<DialogDriver> dialog_;
 };
 

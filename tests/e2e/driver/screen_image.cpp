@@ -155,4 +155,9 @@ RECT Intersection(const RECT& a, const RECT& b) {
 
 bool Empty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
+ScopedScreenPixels::ScopedScreenPixels()
+    : previous_(SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {}
+
+ScopedScreenPixels::~ScopedScreenPixels() { SetThreadDpiAwarenessContext(previous_); }
+
 }  // namespace tolvex::e2e

@@ -37,6 +37,19 @@ private:
     std::vector<COLORREF> pixels_;  // rows from the top
 };
 
+// While it lives, the thread sees screen pixels as they are, not scaled for a program
+// that knows no dpi.
+class ScopedScreenPixels {
+public:
+    ScopedScreenPixels();
+    ~ScopedScreenPixels();
+    ScopedScreenPixels(const ScopedScreenPixels&) = delete;
+    ScopedScreenPixels& operator=(const ScopedScreenPixels&) = delete;
+
+private:
+    DPI_AWARENESS_CONTEXT previous_;
+};
+
 // The rectangle of a window on the screen.
 RECT ScreenRect(HWND window);
 RECT Intersection(const RECT& a, const RECT& b);
