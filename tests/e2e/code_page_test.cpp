@@ -38,16 +38,6 @@ std::wstring SettingsText(const std::wstring (&captions)[5]) {
     return settings;
 }
 
-// UTF-16 LE with its byte-order mark, as Notepad saves "Unicode".
-std::string Utf16File(const std::wstring& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const wchar_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
-}
-
 // Captions with characters that code page 932 lacks (é, 〜 U+301C, 😀) beside one that
 // it has (①).
 const std::wstring kBeyondCodePage932[] = {
@@ -143,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodePageTest, AUtf16FileIsListedAndRegisteredCharacterForCharacter) {
-    folder_.Write(L"Install.ini", Utf16File(SettingsText(kBeyondCodePage932)));
+    folder_.Write(L"Install.ini", ToUtf16LeFile(SettingsText(kBeyondCodePage932)));
     const DialogDriver dialog = StartDialog();
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(dialog.ItemText(index), kBeyondCodePage932[index]) << index;
@@ -175,7 +165,7 @@ TEST_F(CodePageTest, ACodePage932FileIsListedAsReplacementCharactersAndNotInstal
 }
 
 TEST_F(CodePageTest, WithoutUtf8TheCharactersCodePage932LacksAreNotInstalled) {
-    folder_.Write(L"Install.ini", Utf16File(SettingsText(kBeyondCodePage932)));
+    folder_.Write(L"Install.ini", ToUtf16LeFile(SettingsText(kBeyondCodePage932)));
     RegisterKeysBeforeInstall();
     const DialogDriver dialog = StartLegacyDialog();
     ASSERT_EQ(dialog.ItemCount(), 5);

@@ -101,10 +101,12 @@ protected:
     ScopedDpi dpi_;
 };
 
-// The folder of 249 characters would make a box of one line wider than the screen.
+// The folder of 249 characters would make a box of one line wider than the screen. The
+// executable's own path fits; the companion's does not.
 TEST_P(TooLongBoxTest, TheBoxLiesWithinTheScreen) {
+    folder_.Rename(L"Install.exe", L"a.exe");
     folder_.MoveInto(OfLength(249)(folder_));
-    InstallProcess& process = Start();
+    InstallProcess& process = Start(L"a.exe");
     const auto box = WaitForMessageBox(process.Id());
     ASSERT_TRUE(box.has_value()) << "no message box came up";
     testing::ExpectFolderRefusal(box->text, kTooLongBox, folder_.Path());

@@ -32,7 +32,8 @@ inline constexpr FolderRefusal kPercentBox = {
     L"Install.exe をもう一度起動してください。"};
 
 // The box names the folder whole when it has at most 60 characters; a longer one by at
-// most 60 characters: as much of its start and its end as fit around "...".
+// most 60 characters: its start and its end around "...", its last folder whole where
+// that fits.
 inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& refusal,
                                 const std::wstring& folder) {
     const std::wstring head = refusal.why + std::wstring(L"\r\n\r\n");
@@ -46,11 +47,15 @@ inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& r
         return;
     }
     EXPECT_LE(named.size(), 60u) << ::testing::PrintToString(named);
-    EXPECT_GE(named.size(), 40u) << ::testing::PrintToString(named);
     const std::size_t ellipsis = named.find(L"...");
     ASSERT_NE(ellipsis, std::wstring::npos) << ::testing::PrintToString(named);
     EXPECT_TRUE(folder.starts_with(named.substr(0, ellipsis))) << ::testing::PrintToString(named);
     EXPECT_TRUE(folder.ends_with(named.substr(ellipsis + 3))) << ::testing::PrintToString(named);
+    // A last folder name that fits comes whole, behind the ellipsis.
+    const std::wstring last = folder.substr(folder.rfind(L'\\'));
+    if (last.size() <= 50) {
+        EXPECT_TRUE(named.ends_with(last)) << ::testing::PrintToString(named);
+    }
 }
 
 }  // namespace tolvex::testing
