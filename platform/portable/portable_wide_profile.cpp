@@ -1,14 +1,15 @@
 #include "platform/portable/portable_wide_profile.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/portable/profile_chars.h"
 #include "platform/portable/profile_document.h"
+#include "platform/portable/profile_encoding.h"
 #include "platform/portable/profile_unicode.h"
 #include "platform/portable/profile_value.h"
 
@@ -58,10 +59,9 @@ struct StandIn {
     }
 };
 
+// A file with a byte-order mark in its encoding, one without in the code page.
 CodePoints FileCodes(std::string_view bytes, const AnsiCodec& codec) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return profile::DecodeUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return profile::DecodeUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return profile::DecodeUtf16(bytes.substr(2), true);
+    if (auto marked = profile::DecodeMarkedFile(bytes)) return std::move(marked->codes);
     return profile::FromWide(codec.FromAnsi(bytes));
 }
 
