@@ -4,10 +4,12 @@
 
 #include "common/form_font.h"
 #include "dialog/hint_text.h"
+#include "dialog/shortened_path.h"
 #include "dialog/target_flags.h"
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
 #include "settings/ansi_paths.h"
+#include "settings/caption_check.h"
 #include "settings/file_checks.h"
 #include "settings/settings_file.h"
 
@@ -21,13 +23,28 @@ const std::array<const wchar_t*, 2> kRequiredFiles = {L"Tolvex.Dll", L"Install.i
 constexpr const wchar_t* kHelpFile = L"Tolvex.hlp";
 constexpr const wchar_t* kMissingFileMessage =
     L"次のファイルが存在しません。インストールに必要です";
-constexpr const wchar_t* kFolderNotInCodePageMessage =
-    L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
-constexpr const wchar_t* kPathTooLongMessage =
-    L"このフォルダのパスが長すぎます。インストールできません";
-constexpr const wchar_t* kPercentInFolderMessage =
-    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
-    L"インストールできません";
+// The boxes that refuse the program's folder: why, the folder, and what the user can do.
+struct FolderRefusal {
+    const wchar_t* why;
+    const wchar_t* whatToDo;
+};
+constexpr FolderRefusal kFolderNotInCodePage = {
+    L"このフォルダのパスには、この環境で扱えない文字が\r\n"
+    L"含まれています。インストールできません。",
+    L"フォルダの名前を変えるか、C:\\Tools\\Tolvex のような\r\n"
+    L"そのような文字のないパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
+constexpr FolderRefusal kPathTooLong = {
+    L"このフォルダのパスが長すぎます。インストールできません。",
+    L"フォルダの名前を短くするか、C:\\Tools\\Tolvex のような\r\n"
+    L"短いパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
+constexpr FolderRefusal kPercentInFolder = {
+    L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
+    L"「%」が含まれています。インストールできません。",
+    L"フォルダの名前から「%」を除くか、C:\\Tools\\Tolvex のような\r\n"
+    L"「%」のないパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
 
 // The shell fills in its placeholders (%1, %*, %USERNAME%, ...) anywhere in a command
 // line, the program's path included, and no escape for '%' is documented there.
@@ -108,20 +125,22 @@ bool Fmain::ProgramFolderReachable() {
     const std::array<std::wstring, 4> paths = {appDir_ + kRequiredFiles[0],
                                                appDir_ + kRequiredFiles[1], appDir_ + kHelpFile,
                                                IniFilePath(services_)};
-    const wchar_t* message = nullptr;
+    const FolderRefusal* refusal = nullptr;
     switch (CheckAnsiPaths(services_, appDir_, paths)) {
         case AnsiPathFault::None:
             if (CommandLineTakesFolder(appDir_)) return true;
-            message = kPercentInFolderMessage;
+            refusal = &kPercentInFolder;
             break;
         case AnsiPathFault::FolderNotInCodePage:
-            message = kFolderNotInCodePageMessage;
+            refusal = &kFolderNotInCodePage;
             break;
         case AnsiPathFault::PathTooLong:
-            message = kPathTooLongMessage;
+            refusal = &kPathTooLong;
             break;
     }
-    services_.toolkit.ShowMessage(std::wstring(message) + L"\r\n" + services_.app.Folder(),
+    services_.toolkit.ShowMessage(std::wstring(refusal->why) + L"\r\n\r\n" +
+                                      ShortenedPath(services_.app.Folder()) + L"\r\n\r\n" +
+                                      refusal->whatToDo,
                                   MessageIcon::Error);
     return false;
 }
@@ -144,8 +163,9 @@ std::int32_t Fmain::FillList() {
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
-        const std::wstring section = L"Menu" + std::to_wstring(command);
-        list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
+        list.AddItem(
+            GetIniString(services_, settingsFile, CaptionSection(command), kCaptionKey, L""),
+            index);
         std::int32_t flags = 0;
         if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
             flags = TargetFiles;

@@ -41,6 +41,9 @@ private:
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);
+    // Shows the box of the first caption that installing must not write, and gives false
+    // then; true when every caption it would write may be written.
+    bool CaptionsMayBeWritten();
     // Whether the walk writes the command key, given its item's data.
     bool WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data);
     CommandKeySet PresentCommandKeys();

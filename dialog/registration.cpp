@@ -36,6 +36,7 @@ bool HoldsMoreThanWritten(const Services& services, const std::wstring& path,
 
 void Fmain::ApplyRegistration(int index) {
     const bool install = index == 0;
+    if (install && !CaptionsMayBeWritten()) return;
     const std::wstring programPath = appDir_ + L"Tolvex.Dll";
     CheckList& list = form_.Installs();
     bool written = true;

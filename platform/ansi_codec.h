@@ -1,5 +1,6 @@
-// Conversion between the program's text and the system's ANSI code page (code page 932
-// on the Japanese systems the dialog is written for).
+// Conversion between the program's text and the process's ANSI code page: UTF-8 where the
+// program's manifest request for it is granted, else the system's (code page 932 on the
+// Japanese systems the dialog is written for).
 #pragma once
 
 #include <cstddef>

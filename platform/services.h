@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/system_info.h"
 #include "platform/toolkit.h"
+#include "platform/wide_profile.h"
 
 namespace tolvex {
 
@@ -22,6 +23,7 @@ struct Services {
     const SystemInfo& system;
     Application& app;
     Toolkit& toolkit;
+    WideProfile& wideProfile;
 };
 
 }  // namespace tolvex

@@ -7,8 +7,11 @@
 namespace tolvex {
 namespace {
 
-// The buffer holds 256 spaces, of which the platform is told of 128: it writes at most
-// 127 bytes and a NUL.
+// The buffer holds 256 characters, of which the platform is told of 128: it writes at
+// most 127 bytes and a NUL. Those 128 start as NULs, the rest as spaces: a platform that
+// leaves out a character it would cut leaves the bytes it would have taken unwritten, and
+// a NUL there ends the value where the file's text was cut, where a space would add a
+// blank that the file does not have.
 constexpr std::size_t kBufferChars = 256;
 constexpr std::uint32_t kBufferSizeTold = 128;
 
@@ -17,13 +20,13 @@ std::wstring ReadProfileValue(const Services& services, const std::wstring& file
                               const std::wstring& defaultValue) {
     const AnsiCodec& ansi = services.ansi;
     std::string buffer(kBufferChars, ' ');
+    std::fill_n(buffer.begin(), kBufferSizeTold, '\0');
     services.profile.ReadString(ansi.ToAnsi(section), ansi.ToAnsi(key), ansi.ToAnsi(defaultValue),
                                 buffer.data(), kBufferSizeTold, ansi.ToAnsi(file));
     // The value is what stands before the NUL; cutting the bytes first keeps a
     // double-byte character from pairing with the NUL or the spaces behind it. A platform
     // that cuts a long value inside a character leaves its first bytes, which go too.
     const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
-    if (nul == buffer.end()) return IniCutAtNull(ansi.FromAnsi(buffer));
     std::string value(buffer.begin(), nul);
     value.resize(ansi.WholeCharactersLength(value));
     return IniCutAtNull(ansi.FromAnsi(value) + L'\0');
@@ -44,6 +47,15 @@ std::wstring GetIniString(const Services& services, const std::wstring& file,
     const std::wstring first = ReadProfileValue(services, file, section, key, L"A");
     const std::wstring second = ReadProfileValue(services, file, section, key, L"B");
     return first != second ? kMissingKeyMarker : first;
+}
+
+std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
+                              const std::wstring& section, const std::wstring& key) {
+    std::wstring buffer(kWideValueChars, L'\0');
+    const std::uint32_t length =
+        services.wideProfile.ReadString(section, key, L"", buffer.data(), kWideValueChars, file);
+    buffer.resize(std::min<std::size_t>(length, kWideValueChars - 1));
+    return buffer;
 }
 
 std::wstring IniCutAtNull(const std::wstring& text) {

@@ -2,6 +2,7 @@
 // platform's profile interface.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/services.h"
@@ -21,6 +22,13 @@ std::wstring IniFilePath(const Services& services);
 std::wstring GetIniString(const Services& services, const std::wstring& file,
                           const std::wstring& section, const std::wstring& key,
                           const std::wstring& defaultValue);
+
+// The value of key in section of the file as the file's own characters, read through the
+// UTF-16 profile interface and cut only at kWideValueChars - 1 characters; the empty text
+// when the file, section or key is missing.
+inline constexpr std::uint32_t kWideValueChars = 1024;
+std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
+                              const std::wstring& section, const std::wstring& key);
 
 // The text before the first NUL; the empty text when the NUL stands first or there is
 // none.

@@ -14,6 +14,7 @@
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
+#include "platform/win32/win32_wide_profile.h"
 
 namespace tolvex::bench {
 
@@ -23,10 +24,12 @@ struct RegistryBenchWorld {
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     Win32Registry registry;
     Win32Profile profile;
+    Win32WideProfile wideProfile;
     Win32SystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
-    Services services{registry, profile, *files, *ansi, *numbers, system, app, toolkit};
+    Services services{registry, profile, *files,  *ansi,      *numbers,
+                      system,   app,     toolkit, wideProfile};
 };
 
 }  // namespace tolvex::bench

@@ -19,15 +19,22 @@ std::string ToAnsi(const CodePoints& codes, const AnsiCodec* codec) {
 
 }  // namespace
 
-DecodedFile DecodeFile(std::string_view bytes, const AnsiCodec* codec) {
+std::optional<MarkedText> DecodeMarkedFile(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Mark)) {
-        return {Encoding::Utf8, ToAnsi(DecodeUtf8(bytes.substr(kUtf8Mark.size())), codec)};
+        return MarkedText{Encoding::Utf8, DecodeUtf8(bytes.substr(kUtf8Mark.size()))};
     }
     if (bytes.starts_with(kUtf16LeMark)) {
-        return {Encoding::Utf16Le, ToAnsi(DecodeUtf16(bytes.substr(2), false), codec)};
+        return MarkedText{Encoding::Utf16Le, DecodeUtf16(bytes.substr(2), false)};
     }
     if (bytes.starts_with(kUtf16BeMark)) {
-        return {Encoding::Utf16Be, ToAnsi(DecodeUtf16(bytes.substr(2), true), codec)};
+        return MarkedText{Encoding::Utf16Be, DecodeUtf16(bytes.substr(2), true)};
+    }
+    return std::nullopt;
+}
+
+DecodedFile DecodeFile(std::string_view bytes, const AnsiCodec* codec) {
+    if (const auto marked = DecodeMarkedFile(bytes)) {
+        return {marked->encoding, ToAnsi(marked->codes, codec)};
     }
     return {Encoding::Ansi, std::string(bytes)};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/portable/profile_unicode.h"
+
 namespace tolvex {
 class AnsiCodec;
 }
@@ -20,6 +22,14 @@ struct DecodedFile {
     std::string text;  // code page 932
 };
 
+struct MarkedText {
+    Encoding encoding = Encoding::Utf8;
+    CodePoints codes;
+};
+
+// The characters of a file with a byte-order mark, in its encoding; no value for a file
+// without one.
+std::optional<MarkedText> DecodeMarkedFile(std::string_view bytes);
 // Without a codec, the characters of a file with a mark that lie outside ASCII read as
 // '?'.
 DecodedFile DecodeFile(std::string_view bytes, const AnsiCodec* codec);

@@ -1,4 +1,5 @@
-// Conversion through the system's ANSI code page (CP_ACP), without best fit.
+// Conversion through the process's ANSI code page (CP_ACP), without best fit: UTF-8 where
+// Windows grants the manifest's request for it (10 1903 and later), else the system's.
 #include "platform/ansi_codec.h"
 #include "platform/utf8_whole_length.h"
 

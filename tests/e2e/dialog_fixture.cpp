@@ -76,4 +76,13 @@ std::string ToCodePage932(const std::wstring& text) { return Encode(932, text); 
 
 std::string ToUtf8(const std::wstring& text) { return Encode(CP_UTF8, text); }
 
+std::string ToUtf16LeFile(const std::wstring& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const wchar_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>((c >> 8) & 0xFF);
+    }
+    return bytes;
+}
+
 }  // namespace tolvex::e2e

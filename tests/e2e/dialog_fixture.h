@@ -65,6 +65,9 @@ inline constexpr wchar_t kInstalled[] = L"インストールに成功しまし�
 // The text in code page 932, as the settings file holds it.
 std::string ToCodePage932(const std::wstring& text);
 std::string ToUtf8(const std::wstring& text);
+// The text as a settings file in UTF-16 LE behind its byte-order mark, as Notepad saves
+// "Unicode" and as the package ships Install.ini.
+std::string ToUtf16LeFile(const std::wstring& text);
 
 // The captions of the staged settings file.
 inline const std::wstring kStagedCaptions[] = {L"ロングファイル名をコピー", L"ロングパス名をコピー",

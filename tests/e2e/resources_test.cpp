@@ -19,8 +19,8 @@ namespace {
 // The staged executable loaded for its resources only.
 class ExecutableResources {
 public:
-    ExecutableResources()
-        : module_(LoadLibraryExW((StageDirectory() + L"\\Install.exe").c_str(), nullptr,
+    explicit ExecutableResources(const std::wstring& path = StageDirectory() + L"\\Install.exe")
+        : module_(LoadLibraryExW(path.c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
     ExecutableResources(const ExecutableResources&) = delete;
     ExecutableResources& operator=(const ExecutableResources&) = delete;
@@ -155,6 +155,21 @@ TEST(InstallResourcesTest, ManifestAsksForVisualStylesPerMonitorDpiAndAdministra
     EXPECT_NE(manifest.find(">PerMonitorV2,PerMonitor</dpiAwareness>"), std::string::npos);
     EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
     EXPECT_NE(manifest.find("requireAdministrator"), std::string::npos);
+}
+
+// UTF-8 as the process's code page, which Windows 10 1903 and later grant; the copy for the
+// tests of older systems has the same manifest without that line.
+TEST(InstallResourcesTest, ManifestAsksForUtf8AsTheCodePage) {
+    const std::string request =
+        "      <activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">"
+        "UTF-8</activeCodePage>\n";
+    std::string shipped = ExecutableResources().Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
+    const std::size_t at = shipped.find(request);
+    ASSERT_NE(at, std::string::npos) << shipped;
+    const std::string legacy =
+        ExecutableResources(TestsDirectory() + L"\\" TOLVEX_LEGACY_INSTALL_EXE)
+            .Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
+    EXPECT_EQ(legacy, shipped.erase(at, request.size()));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {
     folder_.Write(L"Install.ini",
-                  ToCodePage932(L"[Menu1]\r\nName=x\r\n[Menu2]\r\n[Menu3]\r\nTitle=三番目の項目\r\n"
+                  ToUtf16LeFile(L"[Menu1]\r\nName=x\r\n[Menu2]\r\n[Menu3]\r\nTitle=三番目の項目\r\n"
                                 L"[Menu4]\r\ntitle2=y\r\n"));
     const DialogDriver dialog = StartDialog();
     ASSERT_EQ(dialog.ItemCount(), 5);
@@ -115,7 +115,7 @@ TEST_F(DialogTest, CaptionsComeOnlyFromSectionsWithTitle) {
 
 TEST_F(DialogTest, CaptionsComeFromTheSettingsFileOfTheExecutablesOwnName) {
     folder_.Rename(L"Install.exe", L"Setup.exe");
-    folder_.Write(L"Setup.ini", ToCodePage932(L"[Menu2]\r\nTitle=別名の設定\r\n"));
+    folder_.Write(L"Setup.ini", ToUtf16LeFile(L"[Menu2]\r\nTitle=別名の設定\r\n"));
     const DialogDriver dialog = StartDialog(L"Setup.exe");
     ASSERT_EQ(dialog.ItemCount(), 5);
     EXPECT_EQ(dialog.ItemText(0), L"");

@@ -32,13 +32,32 @@ constexpr const wchar_t* kWineVideoKeys[] = {
     L"hkey_local_machine\\hardware\\devicemap\\video",
 };
 
+// Wine rewrites its font registry when a process starts in another ANSI code page than the
+// last one did: Install.exe runs in UTF-8, the tests and regedit in code page 932, so each
+// start of either changes these keys (measured), whatever the program does.
+constexpr const wchar_t* kWineFontKeys[] = {
+    L"hkey_local_machine\\software\\microsoft\\windows nt\\currentversion\\fontsubstitutes",
+    L"hkey_local_machine\\software\\microsoft\\windows nt\\currentversion\\fonts",
+    L"hkey_local_machine\\software\\microsoft\\windows\\currentversion\\fonts",
+    (L"hkey_local_machine\\software\\wow6432node\\microsoft\\windows nt\\currentversion\\"
+     L"fontsubstitutes"),
+    L"hkey_local_machine\\software\\wow6432node\\microsoft\\windows nt\\currentversion\\fonts",
+    L"hkey_local_machine\\system\\currentcontrolset\\control\\fontassoc",
+    L"hkey_local_machine\\system\\currentcontrolset\\hardware profiles\\current\\software\\fonts",
+};
+constexpr wchar_t kWineUserFontKey[] = L"\\software\\wine\\fonts";
+
 std::wstring Lower(std::wstring text);
 
 bool IsWineOwnKey(const std::wstring& key) {
     if (key.starts_with(L"HKEY_USERS\\") && key.ends_with(kWineClickKey)) return true;
     const std::wstring lower = Lower(key);
+    if (lower.starts_with(L"hkey_users\\") && lower.ends_with(kWineUserFontKey)) return true;
     for (const wchar_t* video : kWineVideoKeys) {
         if (lower.starts_with(video)) return true;
+    }
+    for (const wchar_t* fonts : kWineFontKeys) {
+        if (lower == fonts || lower.starts_with(std::wstring(fonts) + L"\\")) return true;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/dialog_world.h"
 
+#include <utility>
+
 namespace tolvex::testing {
 
 std::string FiveCaptionsIni() {
@@ -9,6 +11,10 @@ std::string FiveCaptionsIni() {
 }
 
 DialogWorld::DialogWorld() { app.folder = folder.ModulePath(); }
+
+DialogWorld::DialogWorld(std::unique_ptr<AnsiCodec> codec) : World(std::move(codec)) {
+    app.folder = folder.ModulePath();
+}
 
 namespace {
 

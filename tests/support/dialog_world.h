@@ -2,6 +2,7 @@
 // the files start-up requires.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/headless/headless_form.h"
@@ -18,6 +19,8 @@ std::string FiveCaptionsIni();
 
 struct DialogWorld : World {
     DialogWorld();
+    // The same world over another code page's conversion.
+    explicit DialogWorld(std::unique_ptr<AnsiCodec> codec);
 
     // Writes the program's files: the companion, the settings file, the help file.
     void StageProgramFiles(const std::string& settings = FiveCaptionsIni());

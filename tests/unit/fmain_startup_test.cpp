@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/dialog_world.h"
+#include "tests/support/folder_refusal.h"
 #include "tests/support/nested_names.h"
 
 namespace tolvex::testing {
@@ -127,12 +128,10 @@ std::wstring Grinning() {
     return std::wstring(1, static_cast<wchar_t>(0x1F600));
 }
 
-constexpr const wchar_t* kNotInCodePage =
-    L"このフォルダのパスには、この環境で扱えない文字が含まれています。インストールできません";
-constexpr const wchar_t* kTooLong = L"このフォルダのパスが長すぎます。インストールできません";
-constexpr const wchar_t* kPercent =
-    L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
-    L"インストールできません";
+using Refusal = FolderRefusal;
+const Refusal* const kNotInCodePage = &kNotInCodePageBox;
+const Refusal* const kTooLong = &kTooLongBox;
+const Refusal* const kPercent = &kPercentBox;
 
 struct FolderCase {
     const char* name;
@@ -141,16 +140,16 @@ struct FolderCase {
     std::wstring folder;
     std::size_t pathLength;
     std::wstring exeBaseName;
-    // The first line of the error box; none when the dialog comes up.
-    const wchar_t* refusal;
+    // The error box; none when the dialog comes up.
+    const Refusal* refusal;
 };
 
-FolderCase Named(const char* name, const std::wstring& folder, const wchar_t* refusal) {
+FolderCase Named(const char* name, const std::wstring& folder, const Refusal* refusal) {
     return {name, folder, 0, L"Install", refusal};
 }
 
 FolderCase OfLength(const char* name, std::size_t pathLength, wchar_t fill,
-                    const std::wstring& exeBaseName, const wchar_t* refusal) {
+                    const std::wstring& exeBaseName, const Refusal* refusal) {
     return {name, std::wstring(1, fill), pathLength, exeBaseName, refusal};
 }
 
@@ -184,7 +183,9 @@ TEST_P(ProgramFolderTest, StartsOnlyWhereTheAnsiCallsReachTheFiles) {
         return;
     }
     EXPECT_FALSE(shown);
-    ExpectStoppedWith(world, c.refusal + (L"\r\n" + folder), callsBefore);
+    ASSERT_EQ(world.toolkit.messages.size(), 1u);
+    ExpectFolderRefusal(world.toolkit.messages[0].text, *c.refusal, folder);
+    ExpectStoppedWith(world, world.toolkit.messages[0].text, callsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(

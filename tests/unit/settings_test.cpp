@@ -113,8 +113,9 @@ TEST(GetIniStringCut, LeavesOutACharacterThatTheCutHalved) {
     for (const Case& c : cases) {
         World world(c.utf8 ? MakeUtf8AnsiCodec() : MakeSystemAnsiCodec());
         FilledProfile filled(c.filled);
-        const Services services{world.registry, filled,       *world.files, *world.ansi,
-                                *world.numbers, world.system, world.app,    world.toolkit};
+        const Services services{world.registry, filled,         *world.files,
+                                *world.ansi,    *world.numbers, world.system,
+                                world.app,      world.toolkit,  world.wideProfile};
         EXPECT_EQ(GetIniString(services, L"D:\\Install.ini", L"Menu1", L"Title", L""), c.expected)
             << c.filled;
     }

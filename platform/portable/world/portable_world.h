@@ -13,6 +13,7 @@
 #include "platform/portable/headless_toolkit.h"
 #include "platform/portable/memory_registry.h"
 #include "platform/portable/portable_profile.h"
+#include "platform/portable/portable_wide_profile.h"
 #include "platform/services.h"
 
 namespace tolvex {
@@ -32,6 +33,7 @@ struct PortableWorld {
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     MemoryRegistry registry{*ansi};
     PortableProfile profile{*files, *ansi};
+    PortableWideProfile wideProfile{*files, *ansi};
     FixedSystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};

@@ -24,8 +24,9 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
 }
 
 // What both the README and ReadMe.txt tell: the oldest Windows, and where Windows 11 puts
-// the commands.
+// the commands, and from which version any folder works.
 constexpr const wchar_t* kReleaseFacts[] = {L"Windows 10 version 1607 or later, 64-bit",
+                                            L"Windows 10 version 1903",
                                             L"「その他のオプションを確認」", L"Shift+F10"};
 
 TEST(Readme, TellsTheOldestWindowsAndWhereWindows11PutsTheCommands) {

@@ -1,0 +1,51 @@
+#include "settings/caption_check.h"
+
+#include <algorithm>
+
+#include "settings/settings_file.h"
+
+namespace tolvex {
+namespace {
+
+constexpr wchar_t kReplacementCharacter = L'\xFFFD';
+
+bool IsControlCharacter(wchar_t c) { return c < L' ' || c == L'\x7F'; }
+
+// A caption read through the ANSI calls is the file's text, or its first part when the
+// byte limit cut it.
+bool IsTheFilesText(const std::wstring& caption, const std::wstring& fileText) {
+    return fileText.starts_with(caption);
+}
+
+std::optional<CaptionFault> FaultOf(const Services& services, const std::wstring& settingsFile,
+                                    const CaptionToWrite& planned) {
+    const std::wstring& caption = planned.caption;
+    if (caption.find(kReplacementCharacter) != std::wstring::npos) {
+        return CaptionFault::Undecodable;
+    }
+    const std::wstring fileText =
+        GetIniStringWide(services, settingsFile, CaptionSection(planned.command), kCaptionKey);
+    if (!IsTheFilesText(caption, fileText)) return CaptionFault::NotInCodePage;
+    if (caption.starts_with(L'@')) return CaptionFault::IndirectString;
+    if (std::any_of(caption.begin(), caption.end(), IsControlCharacter)) {
+        return CaptionFault::ControlCharacter;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::wstring CaptionSection(int command) { return L"Menu" + std::to_wstring(command); }
+
+std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
+                                                 const std::wstring& settingsFile,
+                                                 std::span<const CaptionToWrite> captions) {
+    for (const CaptionToWrite& planned : captions) {
+        if (const auto fault = FaultOf(services, settingsFile, planned)) {
+            return RefusedCaption{planned.command, *fault};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvex

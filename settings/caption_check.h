@@ -1,0 +1,49 @@
+// Whether the captions that installing would write are the settings file's own text, and
+// safe for the Explorer to show: checked before a walk changes anything.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/services.h"
+
+namespace tolvex {
+
+// The section and key of command 1 to 5's caption in the settings file.
+std::wstring CaptionSection(int command);
+inline constexpr const wchar_t* kCaptionKey = L"Title";
+
+enum class CaptionFault {
+    // It holds U+FFFD: bytes of the file formed no character in the code page, as when
+    // the file is saved in another encoding than it is read in.
+    Undecodable,
+    // It is not the file's text read as UTF-16: the code page has no place for one of the
+    // file's characters, which became another.
+    NotInCodePage,
+    // It begins with '@', which the Explorer reads as an indirect string "@file,-id" and
+    // for which it loads that file, from a network share too.
+    IndirectString,
+    // It holds a control character, such as a tab, CR or LF.
+    ControlCharacter,
+};
+
+// A caption that a walk would write, and its command's number.
+struct CaptionToWrite {
+    int command;
+    std::wstring caption;
+};
+
+struct RefusedCaption {
+    int command;
+    CaptionFault fault;
+};
+
+// The first caption, in the given order, that must not be written, and why; no value when
+// every caption may be written. Each caption is held against its command's value in the
+// settings file read as UTF-16.
+std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
+                                                 const std::wstring& settingsFile,
+                                                 std::span<const CaptionToWrite> captions);
+
+}  // namespace tolvex

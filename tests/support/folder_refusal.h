@@ -1,0 +1,61 @@
+// The boxes that refuse the program's folder, as the user reads them: why, a blank line,
+// the folder, a blank line and what to do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvex::testing {
+
+struct FolderRefusal {
+    const wchar_t* why;
+    const wchar_t* whatToDo;
+};
+
+inline constexpr FolderRefusal kNotInCodePageBox = {
+    L"このフォルダのパスには、この環境で扱えない文字が\r\n"
+    L"含まれています。インストールできません。",
+    L"フォルダの名前を変えるか、C:\\Tools\\Tolvex のような\r\n"
+    L"そのような文字のないパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
+inline constexpr FolderRefusal kTooLongBox = {
+    L"このフォルダのパスが長すぎます。インストールできません。",
+    L"フォルダの名前を短くするか、C:\\Tools\\Tolvex のような\r\n"
+    L"短いパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
+inline constexpr FolderRefusal kPercentBox = {
+    L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
+    L"「%」が含まれています。インストールできません。",
+    L"フォルダの名前から「%」を除くか、C:\\Tools\\Tolvex のような\r\n"
+    L"「%」のないパスにフォルダを移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
+
+// The box names the folder whole when it has at most 60 characters; a longer one by at
+// most 60 characters: its start and its end around "...", its last folder whole where
+// that fits.
+inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& refusal,
+                                const std::wstring& folder) {
+    const std::wstring head = refusal.why + std::wstring(L"\r\n\r\n");
+    const std::wstring tail = L"\r\n\r\n" + std::wstring(refusal.whatToDo);
+    ASSERT_TRUE(text.starts_with(head)) << ::testing::PrintToString(text);
+    ASSERT_TRUE(text.ends_with(tail)) << ::testing::PrintToString(text);
+    ASSERT_GE(text.size(), head.size() + tail.size());
+    const std::wstring named = text.substr(head.size(), text.size() - head.size() - tail.size());
+    if (folder.size() <= 60) {
+        EXPECT_EQ(named, folder);
+        return;
+    }
+    EXPECT_LE(named.size(), 60u) << ::testing::PrintToString(named);
+    const std::size_t ellipsis = named.find(L"...");
+    ASSERT_NE(ellipsis, std::wstring::npos) << ::testing::PrintToString(named);
+    EXPECT_TRUE(folder.starts_with(named.substr(0, ellipsis))) << ::testing::PrintToString(named);
+    EXPECT_TRUE(folder.ends_with(named.substr(ellipsis + 3))) << ::testing::PrintToString(named);
+    // A last folder name that fits comes whole, behind the ellipsis.
+    const std::wstring last = folder.substr(folder.rfind(L'\\'));
+    if (last.size() <= 50) {
+        EXPECT_TRUE(named.ends_with(last)) << ::testing::PrintToString(named);
+    }
+}
+
+}  // namespace tolvex::testing
