@@ -5,6 +5,7 @@
 #include "common/form_font.h"
 #include "dialog/hint_text.h"
 #include "dialog/target_flags.h"
+#include "platform/decimal_text.h"
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
 #include "settings/ansi_paths.h"
@@ -144,7 +145,7 @@ std::int32_t Fmain::FillList() {
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
-        const std::wstring section = L"Menu" + std::to_wstring(command);
+        const std::wstring section = L"Menu" + DecimalText(command);
         list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
         std::int32_t flags = 0;
         if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
