@@ -28,18 +28,22 @@ const SubclassFunctions& Functions() {
 }
 
 // Each subclass of a window is told apart by its own address, so that several chain.
+// Subclass installs this procedure only once all three functions are loaded, which the
+// analyser cannot see: hence the two NOLINTs below.
 LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                               DWORD_PTR data) {
     auto* subclass = reinterpret_cast<WindowSubclass*>(data);
     const SubclassFunctions& functions = Functions();
     if (message == WM_NCDESTROY) {
         // The window's last message: nothing reaches the subclass after it.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         functions.remove(window, &SubclassProc, id);
         const std::unique_ptr<WindowSubclass> owned(subclass);
     } else if (const std::optional<LRESULT> answer =
                    subclass->OnMessage(window, message, wParam, lParam)) {
         return *answer;
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     return functions.pass(window, message, wParam, lParam);
 }
 

@@ -47,6 +47,7 @@ struct Glyph {
 
 // あ and 表; ア, ヂ and ； whose trail bytes are 'A', 'a' and 'G'; ゾ, ー and 表 whose
 // trail bytes are ']', '[' and '\'; the full-width Ａ and ａ; the half-width ｱ.
+// NOLINTBEGIN(modernize-raw-string-literal): bytes, written alike whether printable or not.
 constexpr Glyph kGlyphs[] = {
     {"\x82\xA0", "\xE3\x81\x82", "\x42\x30"}, {"\x95\x5C", "\xE8\xA1\xA8", "\x68\x88"},
     {"\x83\x41", "\xE3\x82\xA2", "\xA2\x30"}, {"\x83\x61", "\xE3\x83\x82", "\xC2\x30"},
@@ -54,6 +55,7 @@ constexpr Glyph kGlyphs[] = {
     {"\x81\x5B", "\xE3\x83\xBC", "\xFC\x30"}, {"\x82\x60", "\xEF\xBC\xA1", "\x21\xFF"},
     {"\x82\x81", "\xEF\xBD\x81", "\x41\xFF"}, {"\xB1", "\xEF\xBD\xB1", "\x71\xFF"},
 };
+// NOLINTEND(modernize-raw-string-literal)
 
 constexpr std::string_view kCommonNames[] = {"Menu1", "Menu2", "Menu5",   "Title", "Setup", "S",
                                              "k",     "Sec A", "key one", "Path",  "x"};
