@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/decimal_text.h"
+
 namespace tolvex {
 namespace {
 
@@ -26,9 +28,9 @@ constexpr int kSizeDecimals = 4;
 // A size in plain decimal form, as the dialog's toolkit writes it: 9, 8.25.
 std::wstring SizeText(double points) {
     const long long scaled = std::llround(points * kSizeScale);
-    std::wstring text = std::to_wstring(scaled / kSizeScale);
+    std::wstring text = DecimalText(scaled / kSizeScale);
     if (scaled < 0 && scaled > -kSizeScale) text.insert(0, 1, L'-');
-    std::wstring decimals = std::to_wstring(std::llabs(scaled % kSizeScale));
+    std::wstring decimals = DecimalText(std::llabs(scaled % kSizeScale));
     decimals.insert(0, kSizeDecimals - decimals.size(), L'0');
     decimals.erase(decimals.find_last_not_of(L'0') + 1);
     return decimals.empty() ? text : text + L'.' + decimals;

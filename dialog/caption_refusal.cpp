@@ -1,5 +1,7 @@
 #include "dialog/caption_refusal.h"
 
+#include "platform/decimal_text.h"
+
 namespace tolvex {
 namespace {
 
@@ -41,7 +43,7 @@ Reason ReasonOf(CaptionFault fault) {
 
 std::wstring CaptionRefusalMessage(const RefusedCaption& refused) {
     const Reason reason = ReasonOf(refused.fault);
-    return L"コマンド " + std::to_wstring(refused.command) +
+    return L"コマンド " + DecimalText(refused.command) +
            L" の名前は、Install.ini にあるとおりには書き込めません。\r\n" + reason.why + L"\r\n" +
            kNothingChanged + L"\r\n\r\n" + reason.whatToDo;
 }

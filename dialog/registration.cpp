@@ -3,6 +3,7 @@
 
 #include "dialog/fmain.h"
 #include "dialog/target_flags.h"
+#include "platform/decimal_text.h"
 #include "registry/key_ops.h"
 #include "registry/value_list.h"
 #include "registry/value_write.h"
@@ -16,7 +17,7 @@ constexpr const wchar_t* kFailureMessage = L"インストールに失敗しま�
 
 // The command line of command N: the quoted program path, N and the quoted "%1".
 std::wstring CommandLine(const std::wstring& programPath, int command) {
-    return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
+    return L"\"" + programPath + L"\" " + DecimalText(command) + L" \"%1\"";
 }
 
 // Whether the key, as itself, holds more than the walk writes into it: a subkey other

@@ -9,22 +9,12 @@ if(NOT count EQUAL 5)
     message(FATAL_ERROR "${ini} does not give five captions")
 endif()
 file(MAKE_DIRECTORY "${output}")
-
-# Writes the text as UTF-16LE into the file.
-function(write_utf16 path text)
-    file(WRITE "${path}.utf8" "${text}")
-    execute_process(COMMAND iconv -f UTF-8 -t UTF-16LE "${path}.utf8" -o "${path}"
-                    RESULT_VARIABLE failed)
-    file(REMOVE "${path}.utf8")
-    if(failed)
-        message(FATAL_ERROR "cannot write ${path} in UTF-16LE")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/utf16le.cmake")
 
 # The UTF-16LE bytes of a text with its ending NUL, as the hex pairs "ab,cd,...,00,00" of
 # a registry file.
 function(utf16_hex text variable)
-    write_utf16("${output}/caption.tmp" "${text}")
+    write_utf16le("${output}/caption.tmp" "${text}")
     file(READ "${output}/caption.tmp" hex HEX)
     file(REMOVE "${output}/caption.tmp")
     string(REGEX REPLACE "(..)" "\\1," hex "${hex}")
@@ -49,6 +39,6 @@ foreach(target [[*]] Folder)
 endforeach()
 # U+FEFF in UTF-8: the byte-order mark once the text is UTF-16LE.
 string(ASCII 239 187 191 bom)
-write_utf16("${output}/Tolvex.reg" "${bom}${reg}")
+write_utf16le("${output}/Tolvex.reg" "${bom}${reg}")
 configure_file("${sources}/install.cmd.in" "${output}/install.cmd" @ONLY NEWLINE_STYLE CRLF)
 configure_file("${sources}/uninstall.cmd" "${output}/uninstall.cmd" @ONLY NEWLINE_STYLE CRLF)

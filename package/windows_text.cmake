@@ -5,6 +5,7 @@
 # every code page reads alike.
 #   cmake -D input=... -D output=... -D encoding=UTF-8-BOM|UTF-16LE-BOM|ASCII
 #         -D PROJECT_VERSION=... -P windows_text.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/utf16le.cmake")
 file(READ "${input}" text)
 string(CONFIGURE "${text}" text @ONLY)
 string(REPLACE "\r\n" "\n" text "${text}")
@@ -14,15 +15,8 @@ string(ASCII 239 187 191 bom)
 if(encoding STREQUAL "UTF-8-BOM")
     file(WRITE "${output}" "${bom}${text}")
 elseif(encoding STREQUAL "UTF-16LE-BOM")
-    # The mark in UTF-8 before the text becomes the UTF-16 LE mark, which iconv's UTF-16LE
-    # does not write by itself.
-    file(WRITE "${output}.utf8" "${bom}${text}")
-    execute_process(COMMAND iconv -f UTF-8 -t UTF-16LE "${output}.utf8" -o "${output}"
-                    RESULT_VARIABLE failed)
-    file(REMOVE "${output}.utf8")
-    if(failed)
-        message(FATAL_ERROR "${input} does not convert to UTF-16")
-    endif()
+    # The mark in UTF-8 before the text becomes the UTF-16 LE mark.
+    write_utf16le("${output}" "${bom}${text}")
 elseif(encoding STREQUAL "ASCII")
     if(NOT text MATCHES "^[\t\r\n -~]*$")
         message(FATAL_ERROR "${input} is not ASCII")

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/decimal_text.h"
 #include "registry/value_write.h"
 
 namespace tolvex {
@@ -52,9 +53,9 @@ std::wstring WholeNumberText(double number) {
         }
         if (carry != 0) limbs.push_back(carry);
     }
-    std::wstring text = std::to_wstring(limbs.back());
+    std::wstring text = DecimalText(limbs.back());
     for (auto limb = std::next(limbs.rbegin()); limb != limbs.rend(); ++limb) {
-        const std::wstring digits = std::to_wstring(*limb);
+        const std::wstring digits = DecimalText(*limb);
         text.append(9 - digits.size(), L'0').append(digits);
     }
     return text;
@@ -137,7 +138,7 @@ std::wstring HexPairsText(const std::vector<std::uint8_t>& bytes, bool upperCase
 
 std::wstring FormatDwordText(std::string_view bytes) {
     const std::wstring hex = ReversedHex(bytes, false);
-    return L"0x" + hex + L"(" + std::to_wstring(HexToLong(hex)) + L")";
+    return L"0x" + hex + L"(" + DecimalText(HexToLong(hex)) + L")";
 }
 
 }  // namespace tolvex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/decimal_text.h"
 #include "settings/settings_file.h"
 
 namespace tolvex {
@@ -35,7 +36,7 @@ std::optional<CaptionFault> FaultOf(const Services& services, const std::wstring
 
 }  // namespace
 
-std::wstring CaptionSection(int command) { return L"Menu" + std::to_wstring(command); }
+std::wstring CaptionSection(int command) { return L"Menu" + DecimalText(command); }
 
 std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
                                                  const std::wstring& settingsFile,

@@ -25,7 +25,8 @@ public:
 
     // Creates the window hidden, raises the load event, shows the window unless the
     // load event closed it or mayShow (asked after the load event) says no, and processes
-    // messages until the window is gone. Returns the exit code of the message loop.
+    // messages until the window is gone. Returns 1 when the window cannot be made, 0 when
+    // it closes without showing, and else the exit code of the message loop.
     int Run(FormEvents& events, const std::function<bool()>& mayShow = {});
 
     CheckList& Installs() override;

@@ -1,22 +1,17 @@
 #include "platform/win32/accessible_name.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/win32/named_accessible.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/window_subclass.h"
 
 #include <oleacc.h>
 
 namespace tolvex {
 namespace {
-
-constexpr wchar_t kProperty[] = L"Tolvex.AccessibleName";
-
-struct NamedControl {
-    WNDPROC previous;
-    std::wstring name;
-};
 
 struct Accessibility {
     using CreateStandard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
@@ -48,7 +43,7 @@ bool ComReady() {
 
 // The answer to WM_GETOBJECT for the client area; 0 when it cannot be given, so that
 // the control answers as it would without a name of its own.
-LRESULT AnswerForClient(HWND window, const NamedControl& control, WPARAM wParam) {
+LRESULT AnswerForClient(HWND window, const std::wstring& name, WPARAM wParam) {
     const Accessibility& functions = AccessibilityFunctions();
     if (functions.createStandard == nullptr || functions.resultFromObject == nullptr ||
         !ComReady()) {
@@ -59,36 +54,34 @@ LRESULT AnswerForClient(HWND window, const NamedControl& control, WPARAM wParam)
                                         reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
-    auto* named = new NamedAccessible(standard, control.name);
+    auto* named = new NamedAccessible(standard, name);
     const LRESULT answer = functions.resultFromObject(__uuidof(IAccessible), wParam, named);
     named->Release();
     return answer > 0 ? answer : 0;
 }
 
-LRESULT CALLBACK NamedControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = static_cast<NamedControl*>(GetPropW(window, kProperty));
-    if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    const WNDPROC previous = control->previous;
-    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        if (const LRESULT answer = AnswerForClient(window, *control, wParam)) return answer;
-    } else if (message == WM_NCDESTROY) {
-        // The last message of the window: nothing asks for the name after it.
-        const std::unique_ptr<NamedControl> owned(control);
-        RemovePropW(window, kProperty);
+class NamedControl : public WindowSubclass {
+public:
+    explicit NamedControl(std::wstring name) : name_(std::move(name)) {}
+
+    std::optional<LRESULT> OnMessage(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) override {
+        if (message != WM_GETOBJECT ||
+            static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
+            return std::nullopt;
+        }
+        if (const LRESULT answer = AnswerForClient(window, name_, wParam)) return answer;
+        return std::nullopt;
     }
-    return CallWindowProcW(previous, window, message, wParam, lParam);
-}
+
+private:
+    std::wstring name_;
+};
 
 }  // namespace
 
 void NameForScreenReaders(HWND control, std::wstring name) {
-    if (control == nullptr || GetPropW(control, kProperty) != nullptr) return;
-    auto named = std::make_unique<NamedControl>(NamedControl{nullptr, std::move(name)});
-    named->previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
-    if (!SetPropW(control, kProperty, named.get())) return;
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProc));
-    // The window holds it from here on, until its last message.
-    static_cast<void>(named.release());
+    Subclass(control, std::make_unique<NamedControl>(std::move(name)));
 }
 
 }  // namespace tolvex

@@ -1,34 +1,28 @@
 #include "platform/win32/win32_tooltip.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include "platform/win32/window_subclass.h"
 
 #include <commctrl.h>
 
 namespace tolvex {
 namespace {
 
-constexpr wchar_t kProperty[] = L"Tolvex.Tooltip";
-
-struct ControlTooltip {
-    WNDPROC previous;
-    HWND window;
-    std::wstring text;
-    HWND tooltip = nullptr;
-};
-
-HWND CreateTooltip(const ControlTooltip& tip, HWND control) {
+HWND CreateTooltip(HWND window, HWND control, const std::wstring& text) {
     HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, tip.window, nullptr,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
     if (tooltip == nullptr) return nullptr;
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND;
-    tool.hwnd = tip.window;
+    tool.hwnd = window;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<wchar_t*>(tip.text.c_str());
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     return tooltip;
 }
@@ -45,35 +39,32 @@ void Relay(HWND tooltip, HWND control, UINT message, WPARAM wParam, LPARAM lPara
     SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
-LRESULT CALLBACK TooltipControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* tip = static_cast<ControlTooltip*>(GetPropW(control, kProperty));
-    if (tip == nullptr) return DefWindowProcW(control, message, wParam, lParam);
-    const WNDPROC previous = tip->previous;
-    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-        if (tip->tooltip == nullptr && message == WM_MOUSEMOVE) {
-            tip->tooltip = CreateTooltip(*tip, control);
+// The tooltip goes with the window that it belongs to.
+class ControlTooltip : public WindowSubclass {
+public:
+    ControlTooltip(HWND window, std::wstring text) : window_(window), text_(std::move(text)) {}
+
+    std::optional<LRESULT> OnMessage(HWND control, UINT message, WPARAM wParam,
+                                     LPARAM lParam) override {
+        if (message < WM_MOUSEFIRST || message > WM_MOUSELAST) return std::nullopt;
+        if (tooltip_ == nullptr && message == WM_MOUSEMOVE) {
+            tooltip_ = CreateTooltip(window_, control, text_);
         }
-        if (tip->tooltip != nullptr) Relay(tip->tooltip, control, message, wParam, lParam);
-    } else if (message == WM_NCDESTROY) {
-        // The last message of the control; the tooltip goes with the window it belongs to.
-        const std::unique_ptr<ControlTooltip> owned(tip);
-        RemovePropW(control, kProperty);
+        if (tooltip_ != nullptr) Relay(tooltip_, control, message, wParam, lParam);
+        return std::nullopt;
     }
-    return CallWindowProcW(previous, control, message, wParam, lParam);
-}
+
+private:
+    HWND window_;
+    std::wstring text_;
+    HWND tooltip_ = nullptr;
+};
 
 }  // namespace
 
 void AddTooltip(HWND window, HWND control, std::wstring text) {
-    if (window == nullptr || control == nullptr || GetPropW(control, kProperty) != nullptr) {
-        return;
-    }
-    auto tip = std::make_unique<ControlTooltip>(ControlTooltip{nullptr, window, std::move(text)});
-    tip->previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
-    if (!SetPropW(control, kProperty, tip.get())) return;
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TooltipControlProc));
-    // The control holds it from here on, until its last message.
-    static_cast<void>(tip.release());
+    if (window == nullptr) return;
+    Subclass(control, std::make_unique<ControlTooltip>(window, std::move(text)));
 }
 
 }  // namespace tolvex

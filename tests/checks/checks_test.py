@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The house-rule checks of ./test catch what they are there for: the tidy run a long
 function, a badly named class and settings that clang-tidy cannot parse; the format check
-a line laid out against .clang-format. Each runs on planted files in a folder of its own,
+a line laid out against .clang-format; the include check a Windows header or an upward
+include in the dialog, and a machine without the MinGW-w64 headers. Each runs on planted files in a folder of its own,
 with the project's own settings copied beside them.
 
 usage: checks_test.py [TestCase...]
@@ -34,7 +35,9 @@ class PlantedProject:
             shutil.copy(os.path.join(ROOT, name), self.folder)
 
     def add(self, name, text):
-        with open(os.path.join(self.folder, name), "w", encoding="utf-8") as stream:
+        path = os.path.join(self.folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as stream:
             stream.write(text)
 
     def run(self, script, *arguments):
@@ -101,6 +104,45 @@ class FormatCheckTest(unittest.TestCase):
         code, output = self.check("clean.h", CLEAN_SOURCE)
         self.assertEqual(code, 0, output)
         self.assertIn("format: 1 files, 0 differ", output)
+
+
+class IncludeCheckTest(unittest.TestCase):
+    # Includes that every folder may use, and the Windows headers where they belong.
+    CLEAN = {
+        "dialog/fmain.cpp": '#include "dialog/fmain.h"\n#include <cstdio>\n#include <stdio.h>\n'
+                            '#include <string>\n#include "registry/key_ops.h"\n',
+        "platform/win32/named.cpp": "#include <windows.h>\n#include <OleAcc.h>\n",
+        "platform/portable/posix/files.cpp": "#include <unistd.h>\n#include <sys/stat.h>\n",
+    }
+
+    def check(self, files, *arguments):
+        project = PlantedProject([])
+        self.addCleanup(project.remove)
+        for name, text in files.items():
+            project.add(name, text)
+        result = project.run("include_check.py", *arguments)
+        return result.returncode, result.stdout + result.stderr
+
+    def test_reports_each_include_against_the_layers(self):
+        for fault in ("<windowsx.h>", "<oleacc.h>", '"app/win32/win32_form.h"'):
+            with self.subTest(fault=fault):
+                files = dict(self.CLEAN)
+                files["dialog/fmain.cpp"] += f"#include {fault}\n"
+                code, output = self.check(files)
+                self.assertEqual(code, 1, output)
+                self.assertIn(f"dialog/fmain.cpp:6: includes {fault}; dialog/ may include only",
+                              output)
+                self.assertIn("3 files, 1 against the layers", output)
+
+    def test_passes_includes_where_they_belong(self):
+        code, output = self.check(self.CLEAN)
+        self.assertEqual(code, 0, output)
+        self.assertIn("includes: 3 files, 0 against the layers", output)
+
+    def test_fails_without_the_mingw_headers(self):
+        code, output = self.check(self.CLEAN, "--mingw-include", "/nonexistent/include")
+        self.assertEqual(code, 2, output)
+        self.assertIn("no MinGW-w64 include folder at /nonexistent/include", output)
 
 
 if __name__ == "__main__":

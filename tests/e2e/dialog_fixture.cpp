@@ -1,5 +1,9 @@
 #include "tests/e2e/dialog_fixture.h"
 
+#include <utility>
+
+#include "tests/e2e/driver/run_program.h"
+
 #include <windows.h>
 
 namespace tolvex::e2e {
@@ -59,17 +63,8 @@ bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked) {
     const std::size_t placeholder = commandLine.find(L"%1");
     if (placeholder == std::wstring::npos) return false;
     commandLine.replace(placeholder, 2, clicked);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        return false;
-    }
-    const bool ended = WaitForSingleObject(started.hProcess, 10000) == WAIT_OBJECT_0;
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return ended;
+    const StartedProgram program(std::move(commandLine));
+    return program.Started() && program.WaitForEnd(10000);
 }
 
 std::string ToCodePage932(const std::wstring& text) { return Encode(932, text); }

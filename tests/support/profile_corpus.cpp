@@ -8,6 +8,8 @@
 namespace tolvex::testing {
 namespace {
 
+using std::string_view_literals::operator""sv;
+
 // splitmix64: the same numbers on every system, which the standard distributions are not.
 class Rng {
 public:
@@ -34,19 +36,26 @@ private:
     std::uint64_t state_;
 };
 
-// A code page 932 character with its code point, for the files with a byte-order mark.
+// A code page 932 character with its UTF-8 and UTF-16LE bytes, for the files with a
+// byte-order mark. The bytes are written out, not worked out: an encoder here could share
+// a fault with the encoder of the reader that the corpus checks.
 struct Glyph {
     std::string_view ansi;
-    char32_t code;
+    std::string_view utf8;
+    std::string_view utf16;
 };
 
 // あ and 表; ア, ヂ and ； whose trail bytes are 'A', 'a' and 'G'; ゾ, ー and 表 whose
 // trail bytes are ']', '[' and '\'; the full-width Ａ and ａ; the half-width ｱ.
+// NOLINTBEGIN(modernize-raw-string-literal): bytes, written alike whether printable or not.
 constexpr Glyph kGlyphs[] = {
-    {"\x82\xA0", 0x3042}, {"\x95\x5C", 0x8868}, {"\x83\x41", 0x30A2}, {"\x83\x61", 0x30C2},
-    {"\x81\x47", 0xFF1B}, {"\x83\x5D", 0x30BE}, {"\x81\x5B", 0x30FC}, {"\x82\x60", 0xFF21},
-    {"\x82\x81", 0xFF41}, {"\xB1", 0xFF71},
+    {"\x82\xA0", "\xE3\x81\x82", "\x42\x30"}, {"\x95\x5C", "\xE8\xA1\xA8", "\x68\x88"},
+    {"\x83\x41", "\xE3\x82\xA2", "\xA2\x30"}, {"\x83\x61", "\xE3\x83\x82", "\xC2\x30"},
+    {"\x81\x47", "\xEF\xBC\x9B", "\x1B\xFF"}, {"\x83\x5D", "\xE3\x82\xBE", "\xBE\x30"},
+    {"\x81\x5B", "\xE3\x83\xBC", "\xFC\x30"}, {"\x82\x60", "\xEF\xBC\xA1", "\x21\xFF"},
+    {"\x82\x81", "\xEF\xBD\x81", "\x41\xFF"}, {"\xB1", "\xEF\xBD\xB1", "\x71\xFF"},
 };
+// NOLINTEND(modernize-raw-string-literal)
 
 constexpr std::string_view kCommonNames[] = {"Menu1", "Menu2", "Menu5",   "Title", "Setup", "S",
                                              "k",     "Sec A", "key one", "Path",  "x"};
@@ -270,61 +279,39 @@ std::string JoinLines(Rng& rng, const std::vector<std::string>& lines) {
     return text;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-        return;
-    }
-    const int trail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    const unsigned char marks[] = {0, 0xC0, 0xE0, 0xF0};
-    out += static_cast<char>(marks[trail] | (code >> (6 * trail)));
-    for (int i = trail - 1; i >= 0; --i)
-        out += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
-}
-
-void AppendUtf16Le(std::string& out, char32_t code) {
-    if (code >= 0x10000) {
-        AppendUtf16Le(out, 0xD800 + ((code - 0x10000) >> 10));
-        code = 0xDC00 + ((code - 0x10000) & 0x3FF);
-    }
-    out += static_cast<char>(code & 0xFF);
-    out += static_cast<char>(code >> 8);
-}
-
-// The code points of a text made of ASCII and kGlyphs only.
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> codes;
+// A text made of ASCII and kGlyphs only, in UTF-8 or UTF-16LE.
+std::string Recoded(std::string_view text, bool utf8) {
+    std::string out;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        char32_t code = static_cast<unsigned char>(text[pos]);
-        std::size_t width = 1;
+        const Glyph* found = nullptr;
         for (const Glyph& glyph : kGlyphs) {
-            if (text.substr(pos, glyph.ansi.size()) == glyph.ansi) {
-                code = glyph.code;
-                width = glyph.ansi.size();
-                break;
-            }
+            if (text.substr(pos, glyph.ansi.size()) == glyph.ansi) found = &glyph;
         }
-        codes.push_back(code);
-        pos += width;
+        if (found != nullptr) {
+            out += utf8 ? found->utf8 : found->utf16;
+            pos += found->ansi.size();
+        } else {
+            out += text[pos++];
+            if (!utf8) out += '\0';
+        }
     }
-    return codes;
+    return out;
 }
 
-// A section of characters code page 932 cannot hold and of malformed sequences, behind
-// the converted text of a file with a byte-order mark.
-constexpr char32_t kForeign[] = {'u', '=', 0xE9, 'x', 0x1F600, 'y', '\r', '\n'};
+// A section of characters code page 932 cannot hold (é and U+1F600, four bytes in UTF-8
+// and a surrogate pair in UTF-16) and of malformed sequences, behind the converted text
+// of a file with a byte-order mark.
+constexpr std::string_view kForeignUtf8 = "u=\xC3\xA9x\xF0\x9F\x98\x80y\r\n";
+constexpr std::string_view kForeignUtf16 = "u\0=\0\xE9\0x\0\x3D\xD8\x00\xDEy\0\r\0\n\0"sv;
 
 std::string EncodeUnicode(Rng& rng, std::string_view text, bool utf8, Draft& draft) {
-    std::vector<char32_t> codes = CodePoints(text);
-    const std::string_view header = "\r\n[Foreign]\r\n";
-    for (char c : header) codes.push_back(static_cast<unsigned char>(c));
-    codes.insert(codes.end(), std::begin(kForeign), std::end(kForeign));
     draft.sections.emplace_back("Foreign");
     draft.keys.insert(draft.keys.end(), {"u", "bad"});
     draft.written.insert(draft.written.end(), {{"Foreign", "u"}, {"Foreign", "bad"}});
     std::string out = utf8 ? "\xEF\xBB\xBF" : "\xFF\xFE";
-    for (char32_t code : codes) utf8 ? AppendUtf8(out, code) : AppendUtf16Le(out, code);
+    out += Recoded(Joined({text, "\r\n[Foreign]\r\n"}), utf8);
+    out += utf8 ? kForeignUtf8 : kForeignUtf16;
     if (utf8) return out + "bad=\xC3x\xFF\xE3\x81z\r\n";
     out += std::string("b\0a\0d\0=\0\x00\xD8x\0", 12);
     return rng.Percent(30) ? out + "z" : out;

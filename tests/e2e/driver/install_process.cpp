@@ -7,31 +7,23 @@
 
 namespace tolvex::e2e {
 
-InstallProcess::InstallProcess(const std::wstring& executable) {
-    std::wstring commandLine = L"\"" + executable + L"\"";
-    const std::wstring folder = executable.substr(0, executable.find_last_of(L'\\'));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &started)) {
+InstallProcess::InstallProcess(const std::wstring& executable)
+    : program_(L"\"" + executable + L"\"", executable.substr(0, executable.find_last_of(L'\\'))) {
+    if (!program_.Started()) {
         throw std::runtime_error("cannot start Install.exe: error " +
                                  std::to_string(GetLastError()));
     }
-    CloseHandle(started.hThread);
-    process_.Reset(started.hProcess);
-    id_ = started.dwProcessId;
 }
 
 InstallProcess::~InstallProcess() {
     if (Running()) {
-        TerminateProcess(process_.Get(), 1);
+        program_.Terminate();
         WaitForExit();
     }
 }
 
 HWND InstallProcess::DialogWindow() const {
-    for (HWND window : TopLevelWindows(id_)) {
+    for (HWND window : TopLevelWindows(program_.Id())) {
         if (WindowText(window) == kDialogCaption) return window;
     }
     return nullptr;
@@ -45,7 +37,7 @@ HWND InstallProcess::WaitForDialog() const {
 }
 
 bool InstallProcess::WaitForExit(DWORD milliseconds) const {
-    return WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
+    return program_.WaitForEnd(milliseconds);
 }
 
 }  // namespace tolvex::e2e

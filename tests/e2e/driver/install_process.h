@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/win32/scoped_win32.h"
+#include "tests/e2e/driver/run_program.h"
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ public:
     InstallProcess& operator=(const InstallProcess&) = delete;
     ~InstallProcess();
 
-    DWORD Id() const { return id_; }
+    DWORD Id() const { return program_.Id(); }
     // The dialog window once it is shown; null when it is not shown in time.
     HWND WaitForDialog() const;
     // The dialog window, shown or not; null when there is none.
@@ -28,8 +28,7 @@ public:
     bool Running() const { return !WaitForExit(0); }
 
 private:
-    ScopedHandle process_;
-    DWORD id_ = 0;
+    StartedProgram program_;
 };
 
 }  // namespace tolvex::e2e

@@ -1,26 +1,41 @@
 #include "tests/e2e/driver/run_program.h"
 
 #include <stdexcept>
-
-#include "platform/win32/scoped_win32.h"
+#include <utility>
 
 namespace tolvex::e2e {
 
-DWORD RunAndWait(std::wstring commandLine, DWORD milliseconds) {
+StartedProgram::StartedProgram(std::wstring commandLine, const std::wstring& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        throw std::runtime_error("cannot start a program");
-    }
-    const ScopedHandle thread(started.hThread);
-    const ScopedHandle process(started.hProcess);
-    const DWORD waited = WaitForSingleObject(process.Get(), milliseconds);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.Get(), &exitCode);
-    if (waited != WAIT_OBJECT_0) throw std::runtime_error("a program did not end in time");
+    started_ =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &started) != FALSE;
+    if (!started_) return;
+    process_.Reset(started.hProcess);
+    if (process_) thread_.Reset(started.hThread);
+    id_ = started.dwProcessId;
+}
+
+bool StartedProgram::WaitForEnd(DWORD milliseconds) const {
+    return process_ && WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD StartedProgram::ExitCode() const {
+    DWORD exitCode = STILL_ACTIVE;
+    GetExitCodeProcess(process_.Get(), &exitCode);
     return exitCode;
+}
+
+void StartedProgram::Terminate() const { TerminateProcess(process_.Get(), 1); }
+
+DWORD RunAndWait(std::wstring commandLine, DWORD milliseconds) {
+    const StartedProgram program(std::move(commandLine));
+    if (!program.Started()) throw std::runtime_error("cannot start a program");
+    if (!program.WaitForEnd(milliseconds))
+        throw std::runtime_error("a program did not end in time");
+    return program.ExitCode();
 }
 
 }  // namespace tolvex::e2e

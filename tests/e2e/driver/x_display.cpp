@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/win32/scoped_win32.h"
+#include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/driver/wait.h"
 
 namespace tolvex::e2e {
@@ -28,19 +28,8 @@ bool RunOnDisplay(const std::string& command) {
     std::wstring windowsMarker = L"Z:";
     for (const char c : marker) windowsMarker += c == '/' ? L'\\' : static_cast<wchar_t>(c);
     std::string line = "/bin/sh -c \"" + command + "; : >" + marker + "\"";
-    std::wstring commandLine(line.begin(), line.end());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        return false;
-    }
-    // Wine runs a Linux program without a Windows process: it gives no process handle, and
-    // what it leaves as the thread handle is none of ours, so closing it could close a
-    // handle that this process uses (the registry's root keys among them).
-    const ScopedHandle process(started.hProcess);
-    const ScopedHandle thread(process ? started.hThread : nullptr);
+    const StartedProgram program(std::wstring(line.begin(), line.end()));
+    if (!program.Started()) return false;
     const bool done = WaitFor(
         [&] { return GetFileAttributesW(windowsMarker.c_str()) != INVALID_FILE_ATTRIBUTES; });
     DeleteFileW(windowsMarker.c_str());
