@@ -37,6 +37,11 @@ LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         case DM_GETDEFID:
             return OnGetDefaultId();
+        case WM_CLOSE:
+            // The title bar's close button and Alt+F4 wait for no handler: while one runs
+            // they are dropped, as on a window disabled under a modal box.
+            if (inputHeld_) return 0;
+            break;
         case WM_DESTROY:
             return OnDestroy();
         case WM_NCDESTROY:
