@@ -75,6 +75,11 @@ private:
     // text is refitted. True when the control got a new font.
     bool RealizeFont(const Control& control) const;
     void RaiseListChanged();
+    // Disables the window and takes the focus from its controls.
+    void TakeInputAway() const;
+    // For a pop-up menu, which takes the input itself while it is up: the window is
+    // enabled beneath it, as beneath a message box, and shows its focus.
+    void LendInputToModal() const;
     // The control that had the focus before the hold gets it back, the next one in the
     // tab order when it has been disabled meanwhile, the list when it is gone.
     void RestoreFocusAfterHold();

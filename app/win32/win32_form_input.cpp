@@ -14,9 +14,7 @@ void Win32Form::HoldInput(bool held) {
     if (!window_) return;
     if (held) {
         focusBeforeHold_ = GetFocus();
-        // A disabled window keeps no focus of its own, and keys then go nowhere.
-        SetFocus(nullptr);
-        EnableWindow(window_.Get(), FALSE);
+        TakeInputAway();
         return;
     }
     // What the user did while the window took nothing is not done afterwards, as on a
@@ -24,6 +22,17 @@ void Win32Form::HoldInput(bool held) {
     DropPendingInput();
     EnableWindow(window_.Get(), TRUE);
     RestoreFocusAfterHold();
+}
+
+void Win32Form::TakeInputAway() const {
+    // A disabled window's controls keep no focus, and keys then go nowhere.
+    SetFocus(nullptr);
+    EnableWindow(window_.Get(), FALSE);
+}
+
+void Win32Form::LendInputToModal() const {
+    EnableWindow(window_.Get(), TRUE);
+    if (focusBeforeHold_ != nullptr && IsWindow(focusBeforeHold_)) SetFocus(focusBeforeHold_);
 }
 
 void Win32Form::RestoreFocusAfterHold() {
