@@ -1,7 +1,7 @@
 // A long walk under the user's impatience, with real pointer and key events: a second
-// click on ｲﾝｽﾄｰﾙ, Escape and Alt+F4 while the walk yields to message processing start
-// no second walk and close nothing; the walk ends with its one box, and the dialog
-// closes only when asked after it.
+// click on ｲﾝｽﾄｰﾙ, Escape, Alt+F4 and another program's close while the walk yields to
+// message processing start no second walk and close nothing; the walk ends with its
+// one box, and the dialog closes only when asked after it.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_fixture.h"
@@ -49,7 +49,7 @@ POINT CenterOf(HWND control) {
 
 class WalkInputTest : public DialogTest {};
 
-TEST_F(WalkInputTest, SecondClickEscapeAndAltF4DuringTheWalkAreDropped) {
+TEST_F(WalkInputTest, SecondClickEscapeAltF4AndCloseDuringTheWalkAreDropped) {
     // All ten keys there, so that all five commands start checked for both targets.
     for (int command = 1; command <= 5; ++command) {
         for (const Target target : {Target::Files, Target::Folders}) {
@@ -67,6 +67,10 @@ TEST_F(WalkInputTest, SecondClickEscapeAndAltF4DuringTheWalkAreDropped) {
     ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + at +
                              " sleep 0.1 click 1 sleep 0.15 click 1 sleep 0.05 key Escape "
                              "sleep 0.05 key alt+F4"));
+    // Half a second into a walk of seconds: the window takes nothing (nor under its box).
+    EXPECT_FALSE(IsWindowEnabled(dialog.Window())) << "the dialog took input during the walk";
+    // A close asked for by another program, as a task manager's "close window" does.
+    PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
 
     const auto box = WaitForMessageBox(process_->Id());
     ASSERT_TRUE(box.has_value()) << "the walk ended with no box";
