@@ -38,8 +38,8 @@ LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         case DM_GETDEFID:
             return OnGetDefaultId();
         case WM_CLOSE:
-            // The title bar's close button and Alt+F4 wait for no handler: while one runs
-            // they are dropped, as on a window disabled under a modal box.
+            // A close asked for while a handler runs (Alt+F4, another program's close) is
+            // dropped, as by a window disabled under a modal box: the handler ends first.
             if (inputHeld_) return 0;
             break;
         case WM_DESTROY:
