@@ -85,6 +85,7 @@ TEST_F(WalkInputTest, SecondClickEscapeAltF4AndCloseDuringTheWalkAreDropped) {
     EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a second walk ran after the first";
     EXPECT_TRUE(WaitFor([&] { return dialog.Focus() == dialog.Control(comInstall0); }))
         << "the focus did not come back to the button";
+    EXPECT_EQ(GetForegroundWindow(), dialog.Window()) << "the box left another window in front";
 
     EXPECT_EQ(SubkeyCount(firstKey), 1) << "the walk left fillers behind";
     for (int command = 1; command <= 5; ++command) {
