@@ -74,6 +74,16 @@ void Fmain::OnLoad() {
 }
 
 void Fmain::OnClick(ControlId control) {
+    // The entries of the pop-up menu are chosen within the details button's handling.
+    if (control == ControlId::m_File || control == ControlId::m_Fol) {
+        form_.SetMenuChecked(control, !form_.MenuChecked(control));
+        return;
+    }
+    // A walk yields to message processing; a click or an Escape that comes through a
+    // yield would start a walk inside the walk, or close the dialog in its middle.
+    if (handlingClick_) return;
+    handlingClick_ = true;
+    form_.HoldInput(true);
     switch (control) {
         case ControlId::comExit:
             form_.Close();
@@ -90,13 +100,11 @@ void Fmain::OnClick(ControlId control) {
         case ControlId::comOP:
             ShowDetails();
             break;
-        case ControlId::m_File:
-        case ControlId::m_Fol:
-            form_.SetMenuChecked(control, !form_.MenuChecked(control));
-            break;
         default:
             break;
     }
+    form_.HoldInput(false);
+    handlingClick_ = false;
 }
 
 void Fmain::OnListChanged() {

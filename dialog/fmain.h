@@ -55,6 +55,8 @@ private:
     const Services& services_;
     Form& form_;
     std::wstring appDir_;
+    // A click's handling runs; a click that reaches it through a yield is dropped.
+    bool handlingClick_ = false;
 };
 
 }  // namespace tolvex

@@ -72,6 +72,11 @@ public:
     virtual void PopupMenu(ControlId menu, int leftTwips, int topTwips) = 0;
     // Closes the window; with it the program ends.
     virtual void Close() = 0;
+    // While held, the window takes no click, key or close from the user, as under a modal
+    // box, so that a handler that yields to message processing is neither entered again
+    // nor cut short; its pop-up menu and message boxes still work. On release, input that
+    // came meanwhile is dropped and the focus goes back to where it was.
+    virtual void HoldInput(bool held) = 0;
 };
 
 }  // namespace tolvex

@@ -76,7 +76,7 @@ bool HeadlessForm::Load(FormEvents& events) {
 }
 
 void HeadlessForm::Click(ControlId control) {
-    if (closed_ || !State(control).enabled) return;
+    if (closed_ || inputHeld_ || !State(control).enabled) return;
     events_->OnClick(control);
 }
 

@@ -71,7 +71,8 @@ public:
 
     // Raises the load event; true when the window is then shown (not closed in it).
     bool Load(FormEvents& events);
-    // A user's click: ignored, like on a real window, while the control is disabled.
+    // A user's click: ignored, like on a real window, while the control is disabled or
+    // the window holds its input.
     void Click(ControlId control);
     // The menu entry that the user will choose at the next pop-up; no value dismisses.
     void ChooseAtNextPopup(std::optional<ControlId> entry) { popupChoices_.push_back(entry); }
@@ -80,6 +81,7 @@ public:
     HeadlessFont& FontOf(ControlId control);
     bool Shown() const { return shown_; }
     bool Closed() const { return closed_; }
+    bool InputHeld() const { return inputHeld_; }
 
     struct Popup {
         ControlId menu;
@@ -102,6 +104,7 @@ public:
     bool MenuChecked(ControlId entry) const override { return State(entry).checked; }
     void PopupMenu(ControlId menu, int leftTwips, int topTwips) override;
     void Close() override { closed_ = true; }
+    void HoldInput(bool held) override { inputHeld_ = held; }
     std::vector<FormControl*> Controls() override;
 
     void RaiseListChanged();
@@ -127,6 +130,7 @@ private:
     std::vector<Popup> popups_;
     bool shown_ = false;
     bool closed_ = false;
+    bool inputHeld_ = false;
 };
 
 }  // namespace tolvex

@@ -39,6 +39,7 @@ public:
     bool MenuChecked(ControlId entry) const override;
     void PopupMenu(ControlId menu, int leftTwips, int topTwips) override;
     void Close() override;
+    void HoldInput(bool held) override;
     std::vector<FormControl*> Controls() override;
 
     // Brings the form of the layout that is shown (by another process) to the front, or
@@ -75,6 +76,14 @@ private:
     // text is refitted. True when the control got a new font.
     bool RealizeFont(const Control& control) const;
     void RaiseListChanged();
+    // Disables the window and takes the focus from its controls.
+    void TakeInputAway() const;
+    // For a pop-up menu, which takes the input itself while it is up: the window is
+    // enabled beneath it, as beneath a message box, and shows its focus.
+    void LendInputToModal() const;
+    // The control that had the focus before the hold gets it back, the next one in the
+    // tab order when it has been disabled meanwhile, the list when it is gone.
+    void RestoreFocusAfterHold();
     UINT Dpi() const;
     Control* Find(ControlId id);
     const Control* Find(ControlId id) const;
@@ -90,6 +99,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<Win32CheckList> list_;
     bool closed_ = false;
+    bool inputHeld_ = false;
+    HWND focusBeforeHold_ = nullptr;
 };
 
 }  // namespace tolvex

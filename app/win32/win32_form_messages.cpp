@@ -37,6 +37,11 @@ LRESULT Win32Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             return OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         case DM_GETDEFID:
             return OnGetDefaultId();
+        case WM_CLOSE:
+            // A close asked for while a handler runs (Alt+F4, another program's close) is
+            // dropped, as by a window disabled under a modal box: the handler ends first.
+            if (inputHeld_) return 0;
+            break;
         case WM_DESTROY:
             return OnDestroy();
         case WM_NCDESTROY:

@@ -81,8 +81,10 @@ void Win32Form::PopupMenu(ControlId menu, int leftTwips, int topTwips) {
     ClientToScreen(window_.Get(), &point);
     // The menu closes at once unless its owner is in the foreground.
     SetForegroundWindow(window_.Get());
+    if (inputHeld_) LendInputToModal();
     const int chosen = static_cast<int>(TrackPopupMenu(
         menu_.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, point.x, point.y, 0, window_.Get(), nullptr));
+    if (inputHeld_ && window_) TakeInputAway();
     PostMessageW(window_.Get(), WM_NULL, 0, 0);
     if (chosen != 0 && IsControlWindowId(chosen) && events_ != nullptr) {
         events_->OnClick(ControlFromWindowId(chosen));

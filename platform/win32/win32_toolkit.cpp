@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/pending_input.h"
 #include "platform/win32/scoped_win32.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/win32_input_box.h"
@@ -49,7 +50,17 @@ void RestoreFocus(HWND control) {
 
 void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
     HWND focus = GetFocus();
-    MessageBoxW(GetActiveWindow(), text.c_str(), app_.Title().c_str(), MB_OK | IconStyle(icon));
+    HWND owner = GetActiveWindow();
+    // A key or click that came before the box was meant for what was there then; it
+    // closes no box unread.
+    DropPendingInput();
+    // A window that holds its input while the box is up is disabled by the box as an
+    // enabled one is, so that it gets the activation back, not another program, when
+    // the box closes; then it holds its input again.
+    const bool ownerHeld = owner != nullptr && !IsWindowEnabled(owner);
+    if (ownerHeld) EnableWindow(owner, TRUE);
+    MessageBoxW(owner, text.c_str(), app_.Title().c_str(), MB_OK | IconStyle(icon));
+    if (ownerHeld && IsWindow(owner)) EnableWindow(owner, FALSE);
     RestoreFocus(focus);
 }
 

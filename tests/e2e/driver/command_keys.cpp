@@ -21,6 +21,19 @@ void SetDefaultValue(const std::wstring& path, const std::wstring& text) {
     RegCloseKey(key);
 }
 
+// A parent created with a volatile key would be volatile itself, and the program, which
+// writes kept keys, could write none under it until Wine restarts; on Windows the
+// parent ("*\shell", "Folder\shell") is always there and kept.
+void KeepParent(const std::wstring& path) {
+    const std::wstring parent = path.substr(0, path.rfind(L'\\'));
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, parent.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot create the parent of a command key");
+    }
+    RegCloseKey(key);
+}
+
 }  // namespace
 
 std::wstring CommandKey(Target target, int command) {
@@ -31,6 +44,7 @@ void RegisterCommand(Target target, int command, const std::wstring& caption,
                      const std::wstring& commandLine) {
     const CommandKeyPlace& place =
         CommandKeyOf(target == Target::Files ? TargetFiles : TargetFolders, command);
+    KeepParent(place.key);
     SetDefaultValue(place.key, caption);
     SetDefaultValue(place.commandSubkey, commandLine);
 }
