@@ -4,11 +4,11 @@
 
 #include "common/form_font.h"
 #include "dialog/hint_text.h"
+#include "dialog/program_files.h"
+#include "dialog/startup_checks.h"
 #include "dialog/target_flags.h"
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
-#include "settings/ansi_paths.h"
-#include "settings/file_checks.h"
 #include "settings/settings_file.h"
 
 namespace tolvex {
@@ -17,8 +17,6 @@ namespace {
 const std::array<const wchar_t*, 3> kFontCandidates = {L"MS UI Gothic", L"ＭＳ Ｐゴシック",
                                                        L"ＭＳ ゴシック"};
 constexpr const wchar_t* kFontSize = L"9";
-const std::array<const wchar_t*, 2> kRequiredFiles = {L"Tolvex.Dll", L"Install.ini"};
-constexpr const wchar_t* kHelpFile = L"Tolvex.hlp";
 constexpr const wchar_t* kMissingFileMessage =
     L"次のファイルが存在しません。インストールに必要です";
 constexpr const wchar_t* kFolderNotInCodePageMessage =
@@ -28,12 +26,6 @@ constexpr const wchar_t* kPathTooLongMessage =
 constexpr const wchar_t* kPercentInFolderMessage =
     L"このフォルダのパスには、コマンドラインに使えない文字「%」が含まれています。"
     L"インストールできません";
-
-// The shell fills in its placeholders (%1, %*, %USERNAME%, ...) anywhere in a command
-// line, the program's path included, and no escape for '%' is documented there.
-bool CommandLineTakesFolder(const std::wstring& folder) {
-    return folder.find(L'%') == std::wstring::npos;
-}
 
 }  // namespace
 
@@ -101,24 +93,19 @@ void Fmain::ChooseFont() {
     }
 }
 
-// Every file the program names goes through an ANSI call; a folder those calls cannot
-// spell or reach would make them name another folder's files, or none. A folder with a
-// '%' would make the command lines run another folder's program.
 bool Fmain::ProgramFolderReachable() {
-    const std::array<std::wstring, 4> paths = {appDir_ + kRequiredFiles[0],
-                                               appDir_ + kRequiredFiles[1], appDir_ + kHelpFile,
-                                               IniFilePath(services_)};
     const wchar_t* message = nullptr;
-    switch (CheckAnsiPaths(services_, appDir_, paths)) {
-        case AnsiPathFault::None:
-            if (CommandLineTakesFolder(appDir_)) return true;
-            message = kPercentInFolderMessage;
-            break;
-        case AnsiPathFault::FolderNotInCodePage:
+    switch (ProgramFolderFault(services_, appDir_)) {
+        case FolderFault::None:
+            return true;
+        case FolderFault::NotInCodePage:
             message = kFolderNotInCodePageMessage;
             break;
-        case AnsiPathFault::PathTooLong:
+        case FolderFault::PathTooLong:
             message = kPathTooLongMessage;
+            break;
+        case FolderFault::PercentInPath:
+            message = kPercentInFolderMessage;
             break;
     }
     services_.toolkit.ShowMessage(std::wstring(message) + L"\r\n" + services_.app.Folder(),
@@ -127,14 +114,11 @@ bool Fmain::ProgramFolderReachable() {
 }
 
 bool Fmain::RequiredFilesPresent() {
-    for (const wchar_t* file : kRequiredFiles) {
-        if (!FileExists(services_, appDir_ + file)) {
-            services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + file,
-                                          MessageIcon::Error);
-            return false;
-        }
-    }
-    return true;
+    const wchar_t* missing = MissingRequiredFile(services_, appDir_);
+    if (missing == nullptr) return true;
+    services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + missing,
+                                  MessageIcon::Error);
+    return false;
 }
 
 std::int32_t Fmain::FillList() {
@@ -144,8 +128,7 @@ std::int32_t Fmain::FillList() {
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
-        const std::wstring section = L"Menu" + std::to_wstring(command);
-        list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
+        list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
         if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
             flags = TargetFiles;
