@@ -68,7 +68,7 @@ TEST_F(SilentRunTest, InstallWritesTheChosenCommandsForTheChosenTargetsAndRemove
               std::string("Long folder") + '\0');
     std::string commandLine = world.ansi->ToAnsi(AddBackslash(world.app.Folder()));
     commandLine.insert(0, 1, '"');
-    commandLine.append("Tolvex.Dll\" 4 \"%1\"").push_back('\0');
+    commandLine.append(R"(Tolvex.Dll" 4 "%1")").push_back('\0');
     EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, L"Folder\\shell\\Tolvex4\\command"), commandLine);
     EXPECT_EQ(lockTaken, 1);
     ASSERT_EQ(lines.size(), 1u);
