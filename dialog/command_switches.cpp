@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace tolvex {
 namespace {
 
-// The name of a switch in lower case, without its '/' or '-'; no value for an argument
-// that is no switch.
-std::optional<std::wstring> SwitchName(const std::wstring& argument) {
-    if (argument.size() < 2 || (argument[0] != L'/' && argument[0] != L'-')) return std::nullopt;
-    std::wstring name = argument.substr(1);
-    std::transform(name.begin(), name.end(), name.begin(), [](wchar_t letter) {
-        return letter >= L'A' && letter <= L'Z' ? static_cast<wchar_t>(letter - L'A' + L'a')
-                                                : letter;
-    });
-    return name;
+// Whether the argument is the switch of that name (in lower case) with its '/' or '-', in
+// any case.
+bool IsSwitch(const std::wstring& argument, std::wstring_view name) {
+    if (argument.size() != name.size() + 1 || (argument[0] != L'/' && argument[0] != L'-')) {
+        return false;
+    }
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        const wchar_t letter = argument[index + 1];
+        const wchar_t lower =
+            letter >= L'A' && letter <= L'Z' ? static_cast<wchar_t>(letter - L'A' + L'a') : letter;
+        if (lower != name[index]) return false;
+    }
+    return true;
 }
 
 // Command 1 to 5, written as its one digit.
@@ -48,11 +52,9 @@ CommandSwitches InstallSwitches(const std::vector<std::wstring>& arguments) {
             commandNamed = true;
             continue;
         }
-        const std::optional<std::wstring> name = SwitchName(argument);
-        if (targetNamed || !name || (*name != L"files" && *name != L"folders")) {
-            return Refused(argument);
-        }
-        install.targets = *name == L"files" ? TargetFiles : TargetFolders;
+        const bool files = IsSwitch(argument, L"files");
+        if (targetNamed || (!files && !IsSwitch(argument, L"folders"))) return Refused(argument);
+        install.targets = files ? TargetFiles : TargetFolders;
         targetNamed = true;
     }
     if (!commandNamed) install.commands.fill(true);
@@ -64,19 +66,17 @@ CommandSwitches InstallSwitches(const std::vector<std::wstring>& arguments) {
 CommandSwitches ParseSwitches(const std::vector<std::wstring>& arguments) {
     if (arguments.empty()) return {};
     if (std::any_of(arguments.begin(), arguments.end(),
-                    [](const std::wstring& argument) { return SwitchName(argument) == L"?"; })) {
+                    [](const std::wstring& argument) { return IsSwitch(argument, L"?"); })) {
         CommandSwitches usage;
         usage.action = SwitchAction::Usage;
         return usage;
     }
-    const std::optional<std::wstring> action = SwitchName(arguments[0]);
-    if (action == L"install") return InstallSwitches(arguments);
-    if (action == L"uninstall" && arguments.size() == 1) {
-        CommandSwitches uninstall;
-        uninstall.action = SwitchAction::Uninstall;
-        return uninstall;
-    }
-    return Refused(action == L"uninstall" ? arguments[1] : arguments[0]);
+    if (IsSwitch(arguments[0], L"install")) return InstallSwitches(arguments);
+    if (!IsSwitch(arguments[0], L"uninstall")) return Refused(arguments[0]);
+    if (arguments.size() > 1) return Refused(arguments[1]);
+    CommandSwitches uninstall;
+    uninstall.action = SwitchAction::Uninstall;
+    return uninstall;
 }
 
 }  // namespace tolvex

@@ -1,6 +1,8 @@
 #include "dialog/silent_run.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 #include "dialog/command_walk.h"
 #include "dialog/program_files.h"
@@ -21,13 +23,20 @@ constexpr const wchar_t* kUsage =
     L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
     L"どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
-    L"スイッチがなければダイアログが開きます。ウィンドウは開きません。\r\n"
+    L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
     L"\r\n"
     L"終了コード:\r\n"
     L"0  完了\r\n"
     L"1  レジストリのキーを書き込めないか、削除できない\r\n"
     L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe）\r\n"
     L"87  不明なスイッチかコマンド番号。何も変更していません";
+
+// One line from its parts.
+std::wstring Joined(std::initializer_list<std::wstring_view> parts) {
+    std::wstring line;
+    for (const std::wstring_view part : parts) line += part;
+    return line;
+}
 
 std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
     const wchar_t* why = L"";
@@ -44,14 +53,15 @@ std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
         case FolderFault::None:
             break;
     }
-    return L"Cannot run from the folder \"" + folder + L"\": " + why + L". Nothing was changed.";
+    return Joined(
+        {L"Cannot run from the folder \"", folder, L"\": ", why, L". Nothing was changed."});
 }
 
 // The commands and targets of an install, as "commands 2 4 for folders".
 std::wstring Chosen(const CommandSwitches& switches) {
     std::wstring chosen = L"commands";
     for (std::size_t index = 0; index < switches.commands.size(); ++index) {
-        if (switches.commands[index]) chosen += L" " + std::to_wstring(index + 1);
+        if (switches.commands[index]) chosen += {L' ', static_cast<wchar_t>(L'1' + index)};
     }
     switch (switches.targets) {
         case TargetFiles:
@@ -77,18 +87,18 @@ CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDi
 
 // The checks of the dialog's start-up, then the lock; the line of the first that fails.
 std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bool install,
-                        const SilentHost& host) {
+                        SilentHost& host) {
     const FolderFault folderFault = ProgramFolderFault(services, appDir);
     if (folderFault != FolderFault::None) {
         return FolderFaultLine(folderFault, services.app.Folder());
     }
     if (install) {
         if (const wchar_t* missing = MissingRequiredFile(services, appDir)) {
-            return std::wstring(L"Cannot install: ") + missing + L" is not in \"" +
-                   services.app.Folder() + L"\". Nothing was changed.";
+            return Joined({L"Cannot install: ", missing, L" is not in \"", services.app.Folder(),
+                           L"\". Nothing was changed."});
         }
     }
-    if (!host.takeLock()) {
+    if (!host.TakeLock()) {
         return L"Cannot run: Install.exe runs already in this session. Nothing was changed.";
     }
     return L"";
@@ -97,14 +107,15 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
 }  // namespace
 
 SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
-                       const SilentHost& host) {
+                       SilentHost& host) {
     switch (switches.action) {
         case SwitchAction::Usage:
             services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
             return SilentExit::Done;
         case SwitchAction::Invalid:
-            host.writeLine(L"Unknown switch or bad command number: \"" + switches.refused +
-                           L"\". Nothing was changed; Install.exe /? shows the switches.");
+            host.WriteLine(
+                Joined({L"Unknown switch or bad command number: \"", switches.refused,
+                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
             return SilentExit::BadSwitch;
         case SwitchAction::Install:
         case SwitchAction::Uninstall:
@@ -116,19 +127,19 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
     const std::wstring appDir = AddBackslash(services.app.Folder());
     const std::wstring whyNot = WhyNotHere(services, appDir, install, host);
     if (!whyNot.empty()) {
-        host.writeLine(whyNot);
+        host.WriteLine(whyNot);
         return SilentExit::CannotRun;
     }
     const bool done = RunCommandWalk(
         services, install ? SwitchesPlan(services, appDir, switches) : CommandWalkPlan{});
     if (!done) {
-        host.writeLine(
-            L"Failed: a registry key of the commands could not be written or removed. Run "
-            L"Install.exe as an administrator.");
+        host.WriteLine(
+            L"Failed: a registry key of the commands could not be written or removed (without "
+            L"administrator rights, or a key that nobody may change).");
         return SilentExit::KeyFailed;
     }
-    host.writeLine(install ? L"Installed " + Chosen(switches) + L", running \"" + appDir +
-                                 kCompanionFile + L"\"; the other command keys are removed."
+    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L", running \"", appDir,
+                                     kCompanionFile, L"\"; the other command keys are removed."})
                            : L"Uninstalled: none of the ten command keys is left.");
     return SilentExit::Done;
 }

@@ -2,7 +2,6 @@
 // walk, answered with an exit code and one line for the console it was started from.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "dialog/command_switches.h"
@@ -21,17 +20,19 @@ enum class SilentExit : int {
 };
 
 // What the run needs beside the platform.
-struct SilentHost {
+class SilentHost {
+public:
+    virtual ~SilentHost() = default;
+
     // Takes the one-instance lock for the rest of the program's life; false when another
     // instance holds it.
-    std::function<bool()> takeLock;
+    virtual bool TakeLock() = 0;
     // Writes one line where whoever started the program sees it.
-    std::function<void(const std::wstring&)> writeLine;
+    virtual void WriteLine(const std::wstring& line) = 0;
 };
 
-// Runs the switches, which are not those of the dialog. "/?" shows the usage in a box,
-// the only box of such a run.
-SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
-                       const SilentHost& host);
+// Runs the switches; without any (SwitchAction::Dialog) there is nothing to run here and
+// the result is BadSwitch. "/?" shows the usage in a box, the only box of such a run.
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches, SilentHost& host);
 
 }  // namespace tolvex

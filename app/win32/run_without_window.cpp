@@ -9,16 +9,26 @@
 #include "platform/win32/win32_platform.h"
 
 namespace tolvex {
+namespace {
+
+class Win32SilentHost final : public SilentHost {
+public:
+    bool TakeLock() override {
+        instance_.emplace(kOneInstanceName);
+        return instance_->First();
+    }
+    void WriteLine(const std::wstring& line) override { WriteLineForStarter(line); }
+
+private:
+    // Held until the run ends, so that no dialog and no other run changes the keys meanwhile.
+    std::optional<SingleInstance> instance_;
+};
+
+}  // namespace
 
 int RunWithoutWindow(const CommandSwitches& switches) {
     Win32Platform world;
-    // Held until the run ends, so that no dialog and no other run changes the keys meanwhile.
-    std::optional<SingleInstance> instance;
-    const SilentHost host{[&instance] {
-                              instance.emplace(kOneInstanceName);
-                              return instance->First();
-                          },
-                          WriteLineForStarter};
+    Win32SilentHost host;
     return static_cast<int>(RunSwitches(world.services, switches, host));
 }
 

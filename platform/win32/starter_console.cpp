@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "platform/win32/scoped_win32.h"
+#include "platform/win32/system_function.h"
 
 #include <windows.h>
-
-#include <shellapi.h>
 
 namespace tolvex {
 namespace {
@@ -40,11 +39,20 @@ void WriteToStartersConsole(std::wstring_view text) {
 
 }  // namespace
 
-std::vector<std::wstring> ProgramArguments() {
-    int count = 0;
-    LPWSTR* split = CommandLineToArgvW(GetCommandLineW(), &count);
+std::vector<std::wstring> ProgramArguments(const wchar_t* afterName) {
     std::vector<std::wstring> arguments;
-    if (split == nullptr) return arguments;
+    const std::wstring_view text = afterName == nullptr ? L"" : afterName;
+    if (text.find_first_not_of(L" \t") == std::wstring_view::npos) return arguments;
+    // Shell32 is loaded only for a start with arguments: importing it would load it, and
+    // the DLLs it needs, into every start of the dialog.
+    using Split = LPWSTR*(WINAPI*)(LPCWSTR, int*);
+    const auto splitter = LoadSystemFunction<Split>(L"shell32.dll", "CommandLineToArgvW");
+    int count = 0;
+    LPWSTR* split = splitter == nullptr ? nullptr : splitter(GetCommandLineW(), &count);
+    if (split == nullptr) {
+        arguments.emplace_back(text);
+        return arguments;
+    }
     for (int index = 1; index < count; ++index) arguments.emplace_back(split[index]);
     LocalFree(static_cast<HLOCAL>(split));
     return arguments;

@@ -7,8 +7,9 @@
 namespace tolvex {
 
 // The arguments of the program's command line, without the program's own name, split as
-// the Windows C runtime splits them.
-std::vector<std::wstring> ProgramArguments();
+// the Windows C runtime splits them. The text after the name, as wWinMain receives it,
+// tells whether there are any, so that a start without arguments loads nothing for them.
+std::vector<std::wstring> ProgramArguments(const wchar_t* afterName);
 
 // Writes the line, with CR LF, into the standard output when that is a file or a pipe (in
 // the ANSI code page), else into the console of the process that started the program, when

@@ -81,6 +81,8 @@ struct FolderCase {
     const wchar_t* suffix;
 };
 
+void PrintTo(const FolderCase& value, std::ostream* out) { *out << value.name; }
+
 class SwitchesFromFolderTest : public SwitchesTest,
                                public ::testing::WithParamInterface<FolderCase> {
 protected:

@@ -14,15 +14,23 @@
 namespace tolvex::testing {
 namespace {
 
+// A lock that is free or held by another instance, and the lines written.
+struct RecordingHost final : SilentHost {
+    bool TakeLock() override {
+        ++lockTaken;
+        return lockFree;
+    }
+    void WriteLine(const std::wstring& line) override { lines.push_back(line); }
+
+    bool lockFree = true;
+    int lockTaken = 0;
+    std::vector<std::wstring> lines;
+};
+
 class SilentRunTest : public ::testing::Test {
 protected:
     SilentExit Run(const std::vector<std::wstring>& arguments) {
-        lines.clear();
-        const SilentHost host{[this] {
-                                  ++lockTaken;
-                                  return lockFree;
-                              },
-                              [this](const std::wstring& line) { lines.push_back(line); }};
+        host.lines.clear();
         return RunSwitches(world.services, ParseSwitches(arguments), host);
     }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
@@ -52,9 +60,9 @@ protected:
     }
 
     DialogWorld world;
-    bool lockFree = true;
-    int lockTaken = 0;
-    std::vector<std::wstring> lines;
+    RecordingHost host;
+    // What the run wrote.
+    std::vector<std::wstring>& lines = host.lines;
 };
 
 TEST_F(SilentRunTest, InstallWritesTheChosenCommandsForTheChosenTargetsAndRemovesTheRest) {
@@ -70,7 +78,7 @@ TEST_F(SilentRunTest, InstallWritesTheChosenCommandsForTheChosenTargetsAndRemove
     commandLine.insert(0, 1, '"');
     commandLine.append(R"(Tolvex.Dll" 4 "%1")").push_back('\0');
     EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, L"Folder\\shell\\Tolvex4\\command"), commandLine);
-    EXPECT_EQ(lockTaken, 1);
+    EXPECT_EQ(host.lockTaken, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find(L"Installed commands 2 4 for folders"), 0u) << lines[0];
     EXPECT_TRUE(world.toolkit.messages.empty());
@@ -122,7 +130,7 @@ TEST_P(SilentRefusalTest, ChangesNothingAndSaysWhy) {
     } else if (refusal.programFiles) {
         world.StageProgramFiles();
     }
-    lockFree = refusal.lockFree;
+    host.lockFree = refusal.lockFree;
     world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3\\command");
     const std::vector<std::string> before = StoredValues();
 
@@ -226,7 +234,7 @@ TEST_F(SilentRunTest, UsageShowsTheSwitchesAndTheExitCodesInABox) {
     }
     EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(CommandKeys(), "0000000000");
-    EXPECT_EQ(lockTaken, 0);
+    EXPECT_EQ(host.lockTaken, 0);
 }
 
 }  // namespace

@@ -11,10 +11,11 @@
 
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     tolvex::RestrictDllSearch();
     // With switches the program runs without a window and answers with its exit code.
-    const tolvex::CommandSwitches switches = tolvex::ParseSwitches(tolvex::ProgramArguments());
+    const tolvex::CommandSwitches switches =
+        tolvex::ParseSwitches(tolvex::ProgramArguments(arguments));
     if (switches.action != tolvex::SwitchAction::Dialog) return tolvex::RunWithoutWindow(switches);
     tolvex::RegisterControlClasses();
 

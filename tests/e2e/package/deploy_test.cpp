@@ -116,7 +116,7 @@ protected:
     // The package folder of the case, made ready.
     std::wstring PackageFolder() {
         if (GetParam().packageFolder.empty()) return UnpackedFolder();
-        const std::wstring folder = BesideUnpackedFolder(GetParam().packageFolder);
+        std::wstring folder = BesideUnpackedFolder(GetParam().packageFolder);
         RemoveFolder(folder);
         CopyFolder(UnpackedFolder(), folder);
         if (GetParam().otherCaptions) {

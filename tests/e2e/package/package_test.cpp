@@ -56,7 +56,7 @@ std::wstring WindowsText(const std::wstring& path) {
         ADD_FAILURE() << "no byte-order mark";
         return L"";
     }
-    const std::wstring text = FromUtf8(bytes.substr(3));
+    std::wstring text = FromUtf8(bytes.substr(3));
     EXPECT_FALSE(text.empty()) << "not UTF-8";
     EXPECT_EQ(Occurrences(text, L"\n"), Occurrences(text, L"\r\n")) << "lines end in CR LF";
     return text;
