@@ -4,13 +4,12 @@
 
 #include "common/form_font.h"
 #include "dialog/hint_text.h"
+#include "dialog/program_files.h"
 #include "dialog/shortened_path.h"
+#include "dialog/startup_checks.h"
 #include "dialog/target_flags.h"
 #include "registry/key_ops.h"
 #include "settings/add_backslash.h"
-#include "settings/ansi_paths.h"
-#include "settings/caption_check.h"
-#include "settings/file_checks.h"
 #include "settings/settings_file.h"
 
 namespace tolvex {
@@ -19,8 +18,6 @@ namespace {
 const std::array<const wchar_t*, 3> kFontCandidates = {L"MS UI Gothic", L"ＭＳ Ｐゴシック",
                                                        L"ＭＳ ゴシック"};
 constexpr const wchar_t* kFontSize = L"9";
-const std::array<const wchar_t*, 2> kRequiredFiles = {L"Tolvex.Dll", L"Install.ini"};
-constexpr const wchar_t* kHelpFile = L"Tolvex.hlp";
 constexpr const wchar_t* kMissingFileMessage =
     L"次のファイルが存在しません。インストールに必要です";
 // The boxes that refuse the program's folder: why, the folder, and what the user can do.
@@ -45,12 +42,6 @@ constexpr FolderRefusal kPercentInFolder = {
     L"フォルダの名前から「%」を除くか、C:\\Tools\\Tolvex のような\r\n"
     L"「%」のないパスにフォルダを移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
-
-// The shell fills in its placeholders (%1, %*, %USERNAME%, ...) anywhere in a command
-// line, the program's path included, and no escape for '%' is documented there.
-bool CommandLineTakesFolder(const std::wstring& folder) {
-    return folder.find(L'%') == std::wstring::npos;
-}
 
 }  // namespace
 
@@ -126,24 +117,19 @@ void Fmain::ChooseFont() {
     }
 }
 
-// Every file the program names goes through an ANSI call; a folder those calls cannot
-// spell or reach would make them name another folder's files, or none. A folder with a
-// '%' would make the command lines run another folder's program.
 bool Fmain::ProgramFolderReachable() {
-    const std::array<std::wstring, 4> paths = {appDir_ + kRequiredFiles[0],
-                                               appDir_ + kRequiredFiles[1], appDir_ + kHelpFile,
-                                               IniFilePath(services_)};
     const FolderRefusal* refusal = nullptr;
-    switch (CheckAnsiPaths(services_, appDir_, paths)) {
-        case AnsiPathFault::None:
-            if (CommandLineTakesFolder(appDir_)) return true;
-            refusal = &kPercentInFolder;
-            break;
-        case AnsiPathFault::FolderNotInCodePage:
+    switch (ProgramFolderFault(services_, appDir_)) {
+        case FolderFault::None:
+            return true;
+        case FolderFault::NotInCodePage:
             refusal = &kFolderNotInCodePage;
             break;
-        case AnsiPathFault::PathTooLong:
+        case FolderFault::PathTooLong:
             refusal = &kPathTooLong;
+            break;
+        case FolderFault::PercentInPath:
+            refusal = &kPercentInFolder;
             break;
     }
     services_.toolkit.ShowMessage(std::wstring(refusal->why) + L"\r\n\r\n" +
@@ -154,14 +140,11 @@ bool Fmain::ProgramFolderReachable() {
 }
 
 bool Fmain::RequiredFilesPresent() {
-    for (const wchar_t* file : kRequiredFiles) {
-        if (!FileExists(services_, appDir_ + file)) {
-            services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + file,
-                                          MessageIcon::Error);
-            return false;
-        }
-    }
-    return true;
+    const wchar_t* missing = MissingRequiredFile(services_, appDir_);
+    if (missing == nullptr) return true;
+    services_.toolkit.ShowMessage(std::wstring(kMissingFileMessage) + L"\r\n" + missing,
+                                  MessageIcon::Error);
+    return false;
 }
 
 std::int32_t Fmain::FillList() {
@@ -171,9 +154,7 @@ std::int32_t Fmain::FillList() {
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
-        list.AddItem(
-            GetIniString(services_, settingsFile, CaptionSection(command), kCaptionKey, L""),
-            index);
+        list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
         if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
             flags = TargetFiles;

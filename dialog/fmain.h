@@ -2,20 +2,15 @@
 // uninstalling, and the per-command target options.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "dialog/command_keys.h"
+#include "dialog/command_walk.h"
 #include "dialog/form.h"
 #include "dialog/target_flags.h"
 #include "platform/services.h"
 
 namespace tolvex {
-
-// Which of the ten command keys are there, in the order of kCommandKeys.
-using CommandKeySet = std::array<bool, kCommandKeyCount>;
 
 class Fmain final : public FormEvents {
 public:
@@ -41,15 +36,11 @@ private:
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);
-    // Shows the box of the first caption that installing must not write, and gives false
-    // then; true when every caption it would write may be written.
-    bool CaptionsMayBeWritten();
-    // Whether the walk writes the command key, given its item's data.
-    bool WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data);
-    CommandKeySet PresentCommandKeys();
-    // After a walk: every command key that should be gone is gone, and every one that
-    // should be there holds nothing beside what the walk wrote.
-    bool CommandKeysAsAsked(bool install, const CommandKeySet& present);
+    // Shows the box of the first caption of the plan that installing must not write, and
+    // gives false then; true when every caption it would write may be written.
+    bool CaptionsMayBeWritten(const CommandWalkPlan& plan);
+    // The install walk of the list's check marks, item data and texts.
+    CommandWalkPlan ListPlan();
     void ShowDetails();
 
     const Services& services_;

@@ -6,7 +6,7 @@
 namespace tolvex {
 
 bool OneDialogAtATime::Take() {
-    instance_.emplace(L"Local\\Tolvex.Install");
+    instance_.emplace(kOneInstanceName);
     if (instance_->First()) return true;
     Win32Form::BringRunningToFront(FmainLayout());
     return false;

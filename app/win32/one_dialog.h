@@ -9,6 +9,9 @@
 
 namespace tolvex {
 
+// The lock of the logon session that every start of the program takes.
+inline constexpr const wchar_t* kOneInstanceName = L"Local\\Tolvex.Install";
+
 class OneDialogAtATime {
 public:
     // True when this start holds the lock for as long as this object lives; false when

@@ -1,16 +1,22 @@
 // Install.exe: builds the platform services, the dialog window and its logic, and runs
-// the window until it closes.
+// the window until it closes; with switches, runs them without a window.
 #include "app/win32/one_dialog.h"
+#include "app/win32/run_without_window.h"
 #include "app/win32/win32_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/program_start.h"
+#include "platform/win32/starter_console.h"
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     tolvex::RestrictDllSearch();
+    // With switches the program runs without a window and answers with its exit code.
+    const tolvex::CommandSwitches switches =
+        tolvex::ParseSwitches(tolvex::ProgramArguments(arguments));
+    if (switches.action != tolvex::SwitchAction::Dialog) return tolvex::RunWithoutWindow(switches);
     tolvex::RegisterControlClasses();
 
     tolvex::Win32Platform world;

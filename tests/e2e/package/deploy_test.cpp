@@ -1,13 +1,16 @@
 // The deploy folder's scripts as a software deployment runs them: Wine's cmd starts them
-// from the unpacked package, whose path has spaces and Japanese characters, with
-// "Program Files" on the usual drive and on another one. install.cmd copies the package
-// and writes the ten keys; uninstall.cmd removes them and the folder, twice in a row;
-// then the dialog shows nothing installed.
+// from the unpacked package, whose path has spaces and Japanese characters, and from
+// copies of it in folders with '&', '^', '!' and "(x86)" in their names and other
+// captions in Install.ini, with "Program Files" on the usual drive and in such a folder on
+// another one. install.cmd copies the package and runs the copy's "Install.exe /install",
+// twice; uninstall.cmd removes the keys and the folder, twice in a row; then the dialog
+// shows nothing installed.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/scoped_win32.h"
 #include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/package/package_fixture.h"
 
@@ -18,24 +21,39 @@ namespace {
 
 using enum ControlId;
 
-// Runs one of the deploy folder's scripts with cmd, as a deployment tool does.
-DWORD RunDeployScript(const std::wstring& name) {
-    return RunAndWait(L"cmd.exe /c \"\"" + UnpackedFolder() + L"\\deploy\\" + name + L"\"\"");
-}
-
 bool FolderExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool CheckKeyLeft() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Tolvex.Install.check", 0, KEY_READ, &key) !=
-        ERROR_SUCCESS) {
-        return false;
+// Copies the folder with everything in it into a new folder of that path.
+void CopyFolder(const std::wstring& from, const std::wstring& to) {
+    CreateDirectoryW(to.c_str(), nullptr);
+    WIN32_FIND_DATAW found{};
+    const ScopedFind search(FindFirstFileW((from + L"\\*").c_str(), &found));
+    if (!search) return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            CopyFolder(from + L"\\" + name, to + L"\\" + name);
+        } else {
+            CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
+        }
+    } while (FindNextFileW(search.Get(), &found));
+}
+
+void RemoveFolder(const std::wstring& folder) {
+    RunAndWait(L"cmd.exe /c rd /s /q \"" + folder + L"\"");
+}
+
+// The settings file in UTF-16 LE behind its byte-order mark, as Notepad saves it.
+std::string SettingsFileOf(const std::vector<std::wstring>& captions) {
+    std::wstring text = L"\xFEFF";
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        text += L"[Menu" + std::to_wstring(index + 1) + L"]\r\nTitle=" + captions[index] + L"\r\n";
     }
-    RegCloseKey(key);
-    return true;
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
 }
 
 // "Program Files" for the scripts, as the environment names it, while the holder lives.
@@ -68,31 +86,99 @@ private:
     std::wstring folder_;
 };
 
-class DeployTest : public PackageTest, public ::testing::WithParamInterface<bool> {};
+struct DeployCase {
+    const char* name;
+    // The package is copied into a folder of this name beside the unpacked one; empty: the
+    // unpacked folder itself.
+    std::wstring packageFolder;
+    // "Program Files" in a folder of this name beside the unpacked one, on the drive that
+    // Wine reaches the build tree as (Z:); empty: the usual one.
+    std::wstring programFiles;
+    // The name is filled up with letters to a path of this length, if it is longer.
+    std::size_t programFilesPathLength = 0;
+    bool otherCaptions;
+};
 
-TEST_P(DeployTest, InstallsTheCopyAndUninstallsItTwice) {
-    // The other drive: the build tree, which Wine reaches as Z:.
-    CreateDirectoryW(BesideUnpackedFolder(L"Programme Z").c_str(), nullptr);
-    const ProgramFilesAt programs(GetParam() ? BesideUnpackedFolder(L"Programme Z") : L"");
-    const std::wstring target = programs.Tolvex();
-    ASSERT_EQ(target.size() > 2 && target[0] == L'Z', GetParam()) << target;
+void PrintTo(const DeployCase& value, std::ostream* out) { *out << value.name; }
 
-    ASSERT_EQ(RunDeployScript(L"install.cmd"), 0u);
-    ExpectTheTenKeysOfTheProgram(target);
-    EXPECT_FALSE(CheckKeyLeft());
-    EXPECT_EQ(FileNames(target),
-              (std::vector<std::wstring>{L"Install.exe", L"Install.ini", L"LICENSE.txt",
-                                         L"ReadMe.txt", L"Tolvex.Dll"}));
-    EXPECT_EQ(FileNames(target + L"\\deploy"),
-              (std::vector<std::wstring>{L"Tolvex.reg", L"install.cmd", L"uninstall.cmd"}));
-    for (const wchar_t* name : {L"\\Install.exe", L"\\Tolvex.Dll", L"\\deploy\\Tolvex.reg"}) {
-        EXPECT_TRUE(ReadBytes(target + name) == ReadBytes(UnpackedFolder() + name)) << name;
+const std::vector<std::wstring> kOtherCaptions = {L"長い名前 & コピー", L"パス ^ 100%",
+                                                  L"DOS! 名前", L"(x86) パス", L"詳細 ^&!"};
+
+class DeployTest : public PackageTest, public ::testing::WithParamInterface<DeployCase> {
+protected:
+    void TearDown() override {
+        if (!GetParam().packageFolder.empty()) {
+            RemoveFolder(BesideUnpackedFolder(GetParam().packageFolder));
+        }
+        PackageTest::TearDown();
     }
 
-    EXPECT_EQ(RunDeployScript(L"uninstall.cmd"), 0u);
+    // The package folder of the case, made ready.
+    std::wstring PackageFolder() {
+        if (GetParam().packageFolder.empty()) return UnpackedFolder();
+        std::wstring folder = BesideUnpackedFolder(GetParam().packageFolder);
+        RemoveFolder(folder);
+        CopyFolder(UnpackedFolder(), folder);
+        if (GetParam().otherCaptions) {
+            WriteBytes(folder + L"\\Install.ini", SettingsFileOf(kOtherCaptions));
+        }
+        return folder;
+    }
+    std::wstring ProgramsFolder() const {
+        if (GetParam().programFiles.empty()) return L"";
+        std::wstring folder = BesideUnpackedFolder(GetParam().programFiles);
+        if (folder.size() < GetParam().programFilesPathLength) {
+            folder.append(GetParam().programFilesPathLength - folder.size(), L'p');
+        }
+        return folder;
+    }
+    const std::wstring& Caption(int command) const {
+        return GetParam().otherCaptions ? kOtherCaptions[command - 1]
+                                        : kStagedCaptions[command - 1];
+    }
+};
+
+// Runs one of the deploy folder's scripts with cmd, as a deployment tool does.
+DWORD RunDeployScript(const std::wstring& package, const std::wstring& name) {
+    return RunAndWait(L"cmd.exe /c \"\"" + package + L"\\deploy\\" + name + L"\"\"");
+}
+
+TEST_P(DeployTest, InstallsTheCopyTwiceAndUninstallsItTwice) {
+    const std::wstring package = PackageFolder();
+    const std::wstring programsFolder = ProgramsFolder();
+    if (!programsFolder.empty()) CreateDirectoryW(programsFolder.c_str(), nullptr);
+    const ProgramFilesAt programs(programsFolder);
+    const std::wstring target = programs.Tolvex();
+    ASSERT_EQ(target[0] == L'Z', !programsFolder.empty()) << target;
+    if (GetParam().programFilesPathLength != 0) {
+        ASSERT_EQ(programsFolder.size(), GetParam().programFilesPathLength);
+    }
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(RunDeployScript(package, L"install.cmd"), 0u);
+        for (int command = 1; command <= 5; ++command) {
+            for (const Target kind : {Target::Files, Target::Folders}) {
+                const std::wstring key = CommandKey(kind, command);
+                EXPECT_EQ(DefaultValue(key), Caption(command)) << key;
+                EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(target, command)) << key;
+            }
+        }
+    }
+    EXPECT_EQ(FileNames(target),
+              (std::vector<std::wstring>{L"CHANGELOG.md", L"Install.exe", L"Install.ini",
+                                         L"LICENSE.txt", L"ReadMe.txt", L"Tolvex.Dll"}));
+    EXPECT_EQ(FileNames(target + L"\\deploy"),
+              (std::vector<std::wstring>{L"ReadMe.txt", L"Tolvex.reg", L"install.cmd",
+                                         L"uninstall.cmd"}));
+    for (const wchar_t* name : {L"\\Install.exe", L"\\Install.ini", L"\\deploy\\Tolvex.reg"}) {
+        EXPECT_TRUE(ReadBytes(target + name) == ReadBytes(package + name)) << name;
+    }
+
+    EXPECT_EQ(RunDeployScript(package, L"uninstall.cmd"), 0u);
     EXPECT_TRUE(NoCommandKeyLeft());
     EXPECT_FALSE(FolderExists(target));
-    EXPECT_EQ(RunDeployScript(L"uninstall.cmd"), 0u) << "with nothing left to remove";
+    EXPECT_EQ(RunDeployScript(package, L"uninstall.cmd"), 0u) << "with nothing left to remove";
 
     const DialogDriver dialog = StartDialog();
     ASSERT_EQ(dialog.ItemCount(), 5);
@@ -101,15 +187,21 @@ TEST_P(DeployTest, InstallsTheCopyAndUninstallsItTwice) {
     EXPECT_FALSE(dialog.Enabled(comInstall1));
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramFiles, DeployTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "OtherDrive" : "Usual"; });
+INSTANTIATE_TEST_SUITE_P(Folders, DeployTest,
+                         ::testing::Values(DeployCase{"Japanese", L"", L"", 0, false},
+                                           DeployCase{"AmpersandOnTheOtherDrive", L"R&D (x86)",
+                                                      L"Programme & Co", 0, true},
+                                           DeployCase{"CaretAndBangInAPathOf200Characters",
+                                                      L"a^b !c! 配布", L"Programme ^x! (x86) ", 200,
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackageTest, InstallWithoutTheCompanionChangesNothing) {
     const std::wstring companion = UnpackedFolder() + L"\\Tolvex.Dll";
     const std::wstring aside = BesideUnpackedFolder(L"Tolvex.Dll.aside");
     ASSERT_TRUE(MoveFileExW(companion.c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING));
     const ProgramFilesAt programs(L"");
-    const DWORD exitCode = RunDeployScript(L"install.cmd");
+    const DWORD exitCode = RunDeployScript(UnpackedFolder(), L"install.cmd");
     MoveFileExW(aside.c_str(), companion.c_str(), MOVEFILE_REPLACE_EXISTING);
 
     EXPECT_EQ(exitCode, 1u);

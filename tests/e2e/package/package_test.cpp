@@ -23,28 +23,55 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
     return count;
 }
 
-// What both the README and ReadMe.txt tell: the oldest Windows, and where Windows 11 puts
-// the commands, and from which version any folder works.
-constexpr const wchar_t* kReleaseFacts[] = {L"Windows 10 version 1607 or later, 64-bit",
-                                            L"Windows 10 version 1903",
-                                            L"「その他のオプションを確認」", L"Shift+F10"};
+// What both the README and ReadMe.txt tell: where Windows 11 puts the commands, from which
+// version any folder works; and the oldest Windows, each in its language.
+constexpr const wchar_t* kReleaseFacts[] = {L"「その他のオプションを確認」", L"Shift+F10",
+                                            L"Windows 10 version 1903"};
+constexpr const wchar_t* kOldestWindows = L"Windows 10 version 1607 or later, 64-bit";
+constexpr const wchar_t* kOldestWindowsInJapanese =
+    L"Windows 10 バージョン 1607 以降の 64 ビット版";
 
-TEST(Readme, TellsTheOldestWindowsAndWhereWindows11PutsTheCommands) {
+// What both the README and deploy\ReadMe.txt tell administrators: the switches, the exit
+// code of a bad switch, and the detection rule in the form that every tool accepts.
+constexpr const wchar_t* kDeployFacts[] = {
+    L"Install.exe /install", L"Install.exe /uninstall", L"/folders", L"87",
+    L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\*\\shell\\Tolvex1\\command"};
+
+TEST(Readme, TellsTheOldestWindowsWhereWindows11PutsTheCommandsAndTheSwitches) {
     const std::wstring readme = FromUtf8(ReadBytes(ReadmePath()));
     ASSERT_FALSE(readme.empty());
     for (const wchar_t* part : kReleaseFacts) {
         EXPECT_NE(readme.find(part), std::wstring::npos) << part;
     }
+    EXPECT_NE(readme.find(kOldestWindows), std::wstring::npos);
+    for (const wchar_t* part : kDeployFacts) {
+        EXPECT_NE(readme.find(part), std::wstring::npos) << part;
+    }
+}
+
+// A text of the package as Notepad reads it: UTF-8 behind a byte-order mark, lines ending
+// in CR LF; empty when it is not.
+std::wstring WindowsText(const std::wstring& path) {
+    const std::string bytes = ReadBytes(path);
+    if (bytes.substr(0, 3) != "\xEF\xBB\xBF") {
+        ADD_FAILURE() << "no byte-order mark";
+        return L"";
+    }
+    std::wstring text = FromUtf8(bytes.substr(3));
+    EXPECT_FALSE(text.empty()) << "not UTF-8";
+    EXPECT_EQ(Occurrences(text, L"\n"), Occurrences(text, L"\r\n")) << "lines end in CR LF";
+    return text;
 }
 
 TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
     const std::wstring folder = UnpackedFolder();
     // Tolvex.Dll is the stand-in that the test put beside the package's files.
     EXPECT_EQ(FileNames(folder),
-              (std::vector<std::wstring>{L"Install.exe", L"Install.ini", L"LICENSE.txt",
-                                         L"ReadMe.txt", L"Tolvex.Dll"}));
+              (std::vector<std::wstring>{L"CHANGELOG.md", L"Install.exe", L"Install.ini",
+                                         L"LICENSE.txt", L"ReadMe.txt", L"Tolvex.Dll"}));
     EXPECT_EQ(FileNames(folder + L"\\deploy"),
-              (std::vector<std::wstring>{L"Tolvex.reg", L"install.cmd", L"uninstall.cmd"}));
+              (std::vector<std::wstring>{L"ReadMe.txt", L"Tolvex.reg", L"install.cmd",
+                                         L"uninstall.cmd"}));
     EXPECT_NE(folder.find(L' '), std::wstring::npos);
     EXPECT_NE(folder.find(L"右クリック"), std::wstring::npos);
 
@@ -63,17 +90,19 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
                             settings.size() * sizeof(wchar_t));
     EXPECT_EQ(ReadBytes(folder + L"\\Install.ini"), "\xFF\xFE" + utf16);
 
-    const std::string readme = ReadBytes(folder + L"\\ReadMe.txt");
-    ASSERT_EQ(readme.substr(0, 3), "\xEF\xBB\xBF");
-    const std::wstring text = FromUtf8(readme.substr(3));
-    ASSERT_FALSE(text.empty()) << "ReadMe.txt is not UTF-8";
+    const std::wstring text = WindowsText(folder + L"\\ReadMe.txt");
     EXPECT_NE(text.find(L"バージョン " TOLVEX_VERSION_TEXT), std::wstring::npos);
     EXPECT_NE(text.find(L"Tolvex.Dll"), std::wstring::npos);
     EXPECT_NE(text.find(L"「ｲﾝｽﾄｰﾙ」"), std::wstring::npos);
     EXPECT_NE(text.find(L"「ｱﾝｲﾝｽﾄｰﾙ」"), std::wstring::npos);
     for (const wchar_t* part : kReleaseFacts)
         EXPECT_NE(text.find(part), std::wstring::npos) << part;
-    EXPECT_EQ(Occurrences(text, L"\n"), Occurrences(text, L"\r\n")) << "lines end in CR LF";
+    // The user's text names the missing file as such, the menu of 詳細 as a menu, and the
+    // switches with their exit codes.
+    for (const wchar_t* part : {kOldestWindowsInJapanese, L"見つからないファイル",
+                                L"二つの項目があるメニュー", L"Install.exe /uninstall", L"87"}) {
+        EXPECT_NE(text.find(part), std::wstring::npos) << part;
+    }
 
     // The repository's licence, with the line ends of Windows.
     const std::string licence = ReadBytes(folder + L"\\LICENSE.txt");
@@ -86,6 +115,28 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
         expected += c;
     }
     EXPECT_TRUE(licence == expected);
+}
+
+TEST_F(PackageTest, HoldsTheChangeLogAndTheAdministratorsText) {
+    const std::wstring folder = UnpackedFolder();
+    const std::wstring changelog = WindowsText(folder + L"\\CHANGELOG.md");
+    std::wstring expected = FromUtf8(ReadBytes(ReadmePath() + L"\\..\\CHANGELOG.md"));
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t at = expected.find(L'\n'); at != std::wstring::npos;
+         at = expected.find(L'\n', at + 2)) {
+        expected.insert(at, 1, L'\r');
+    }
+    EXPECT_TRUE(changelog == expected) << "not the repository's change log";
+
+    const std::wstring deploy = WindowsText(folder + L"\\deploy\\ReadMe.txt");
+    EXPECT_NE(deploy.find(L"バージョン " TOLVEX_VERSION_TEXT), std::wstring::npos);
+    EXPECT_NE(deploy.find(L"管理者"), std::wstring::npos) << "not in Japanese";
+    for (const wchar_t* part : kDeployFacts) {
+        EXPECT_NE(deploy.find(part), std::wstring::npos) << part;
+    }
+    for (const wchar_t* part : {L"install.cmd", L"uninstall.cmd", L"Tolvex.Dll", L"deploy"}) {
+        EXPECT_NE(deploy.find(part), std::wstring::npos) << part;
+    }
 }
 
 TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {

@@ -1,0 +1,175 @@
+#include "dialog/silent_run.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+#include "dialog/command_walk.h"
+#include "dialog/program_files.h"
+#include "dialog/startup_checks.h"
+#include "dialog/walk_plan.h"
+#include "platform/decimal_text.h"
+#include "settings/add_backslash.h"
+#include "settings/settings_file.h"
+
+namespace tolvex {
+namespace {
+
+constexpr const wchar_t* kUsage =
+    L"Install.exe /install [N ...] [/files | /folders]\r\n"
+    L"Install.exe /uninstall\r\n"
+    L"\r\n"
+    L"/install: コマンド N（1～5、複数可。省略するとすべて）をインストールし、"
+    L"ほかのコマンドを削除します。\r\n"
+    L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
+    L"どちらもないときは両方に適用します。\r\n"
+    L"/uninstall: すべてのコマンドを削除します。\r\n"
+    L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
+    L"\r\n"
+    L"終了コード:\r\n"
+    L"0  完了\r\n"
+    L"1  レジストリのキーを書き込めないか、削除できない\r\n"
+    L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe、\r\n"
+    L"   Install.ini の書き込めない名前）\r\n"
+    L"87  不明なスイッチかコマンド番号。何も変更していません";
+
+// One line from its parts.
+std::wstring Joined(std::initializer_list<std::wstring_view> parts) {
+    std::wstring line;
+    for (const std::wstring_view part : parts) line += part;
+    return line;
+}
+
+std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
+    const wchar_t* why = L"";
+    switch (fault) {
+        case FolderFault::NotInCodePage:
+            why = L"its path has characters that the system's code page cannot hold";
+            break;
+        case FolderFault::PathTooLong:
+            why = L"its path is too long for the ANSI calls";
+            break;
+        case FolderFault::PercentInPath:
+            why = L"its path has a '%', which the shell would fill in in the command lines";
+            break;
+        case FolderFault::None:
+            break;
+    }
+    return Joined(
+        {L"Cannot run from the folder \"", folder, L"\": ", why, L". Nothing was changed."});
+}
+
+std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
+    const wchar_t* why = L"";
+    switch (refused.fault) {
+        case CaptionFault::Undecodable:
+            why = L"has bytes that form no character: Install.ini is saved in another encoding";
+            break;
+        case CaptionFault::NotInCodePage:
+            why = L"has characters that the system's code page cannot hold";
+            break;
+        case CaptionFault::IndirectString:
+            why = L"begins with '@', which the Explorer reads as a reference to a file";
+            break;
+        case CaptionFault::ControlCharacter:
+            why = L"has a control character, such as a tab or a line break";
+            break;
+    }
+    return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
+                   why, L". Nothing was changed; save Install.ini as UTF-16 LE or use other "
+                   L"characters."});
+}
+
+// The commands and targets of an install, as "commands 2 4 for folders".
+std::wstring Chosen(const CommandSwitches& switches) {
+    std::wstring chosen = L"commands";
+    for (std::size_t index = 0; index < switches.commands.size(); ++index) {
+        if (switches.commands[index]) chosen += {L' ', static_cast<wchar_t>(L'1' + index)};
+    }
+    switch (switches.targets) {
+        case TargetFiles:
+            return chosen + L" for files";
+        case TargetFolders:
+            return chosen + L" for folders";
+        default:
+            return chosen + L" for files and folders";
+    }
+}
+
+CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDir,
+                             const CommandSwitches& switches) {
+    const std::wstring settingsFile = IniFilePath(services);
+    CommandChoices choices;
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const int command = static_cast<int>(index) + 1;
+        choices[index] = {switches.commands[index], switches.targets,
+                          CommandCaption(services, settingsFile, command)};
+    }
+    return InstallPlan(appDir, choices);
+}
+
+// The checks of the dialog's start-up, then the lock; the line of the first that fails.
+std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bool install,
+                        SilentHost& host) {
+    const FolderFault folderFault = ProgramFolderFault(services, appDir);
+    if (folderFault != FolderFault::None) {
+        return FolderFaultLine(folderFault, services.app.Folder());
+    }
+    if (install) {
+        if (const wchar_t* missing = MissingRequiredFile(services, appDir)) {
+            return Joined({L"Cannot install: ", missing, L" is not in \"", services.app.Folder(),
+                           L"\". Nothing was changed."});
+        }
+    }
+    if (!host.TakeLock()) {
+        return L"Cannot run: Install.exe runs already in this session. Nothing was changed.";
+    }
+    return L"";
+}
+
+}  // namespace
+
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
+                       SilentHost& host) {
+    switch (switches.action) {
+        case SwitchAction::Usage:
+            services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
+            return SilentExit::Done;
+        case SwitchAction::Invalid:
+            host.WriteLine(
+                Joined({L"Unknown switch or bad command number: \"", switches.refused,
+                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
+            return SilentExit::BadSwitch;
+        case SwitchAction::Install:
+        case SwitchAction::Uninstall:
+            break;
+        case SwitchAction::Dialog:
+            return SilentExit::BadSwitch;
+    }
+    const bool install = switches.action == SwitchAction::Install;
+    const std::wstring appDir = AddBackslash(services.app.Folder());
+    const std::wstring whyNot = WhyNotHere(services, appDir, install, host);
+    if (!whyNot.empty()) {
+        host.WriteLine(whyNot);
+        return SilentExit::CannotRun;
+    }
+    const CommandWalkPlan plan =
+        install ? SwitchesPlan(services, appDir, switches) : CommandWalkPlan{};
+    if (const auto refused = RefusedPlanCaption(services, plan)) {
+        host.WriteLine(RefusedCaptionLine(*refused));
+        return SilentExit::CannotRun;
+    }
+    const bool done = RunCommandWalk(services, plan);
+    if (!done) {
+        host.WriteLine(
+            L"Failed: a registry key of the commands could not be written or removed (without "
+            L"administrator rights, or a key that nobody may change).");
+        return SilentExit::KeyFailed;
+    }
+    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L", running \"", appDir,
+                                     kCompanionFile, L"\"; the other command keys are removed."})
+                           : L"Uninstalled: none of the ten command keys is left.");
+    return SilentExit::Done;
+}
+
+}  // namespace tolvex

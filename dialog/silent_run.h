@@ -1,0 +1,38 @@
+// A run without a window: the switches' install or uninstall with the dialog's checks and
+// walk, answered with an exit code and one line for the console it was started from.
+#pragma once
+
+#include <string>
+
+#include "dialog/command_switches.h"
+#include "platform/services.h"
+
+namespace tolvex {
+
+enum class SilentExit : int {
+    Done = 0,
+    // A key could not be written or removed.
+    KeyFailed = 1,
+    // The program cannot run here: a missing file, a refused folder, another instance.
+    CannotRun = 2,
+    // An unknown switch or a bad command number; nothing changed.
+    BadSwitch = 87,
+};
+
+// What the run needs beside the platform.
+class SilentHost {
+public:
+    virtual ~SilentHost() = default;
+
+    // Takes the one-instance lock for the rest of the program's life; false when another
+    // instance holds it.
+    virtual bool TakeLock() = 0;
+    // Writes one line where whoever started the program sees it.
+    virtual void WriteLine(const std::wstring& line) = 0;
+};
+
+// Runs the switches; without any (SwitchAction::Dialog) there is nothing to run here and
+// the result is BadSwitch. "/?" shows the usage in a box, the only box of such a run.
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches, SilentHost& host);
+
+}  // namespace tolvex

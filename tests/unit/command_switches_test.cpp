@@ -1,0 +1,89 @@
+// The switches of a run without a window, as the command line gives them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/command_switches.h"
+
+namespace tolvex::testing {
+namespace {
+
+struct SwitchCase {
+    const char* name;
+    std::vector<std::wstring> arguments;
+    SwitchAction action;
+    const char* commands;  // commands 1 to 5 chosen for an install, as 0/1 digits
+    std::int32_t targets;
+    std::wstring refused;
+};
+
+void PrintTo(const SwitchCase& value, std::ostream* out) { *out << value.name; }
+
+std::string Commands(const CommandSwitches& switches) {
+    std::string chosen;
+    for (const bool command : switches.commands) chosen += command ? '1' : '0';
+    return chosen;
+}
+
+class SwitchesTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchesTest, ReadsTheActionItsCommandsAndItsTargets) {
+    const CommandSwitches switches = ParseSwitches(GetParam().arguments);
+
+    EXPECT_EQ(switches.action, GetParam().action);
+    EXPECT_EQ(Commands(switches), GetParam().commands);
+    EXPECT_EQ(switches.targets, GetParam().targets);
+    EXPECT_EQ(switches.refused, GetParam().refused);
+}
+
+constexpr auto Both = kBothTargets;
+using enum SwitchAction;
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchesTest,
+    ::testing::Values(
+        SwitchCase{"None", {}, Dialog, "00000", Both, L""},
+        SwitchCase{"InstallAll", {L"/install"}, Install, "11111", Both, L""},
+        SwitchCase{
+            "AnyCaseAndDash", {L"-InStAlL", L"3", L"/FILES"}, Install, "00100", TargetFiles, L""},
+        SwitchCase{"SomeForFolders",
+                   {L"/install", L"2", L"4", L"/folders"},
+                   Install,
+                   "01010",
+                   TargetFolders,
+                   L""},
+        SwitchCase{"TargetBeforeNumbers",
+                   {L"/install", L"-folders", L"5", L"1"},
+                   Install,
+                   "10001",
+                   TargetFolders,
+                   L""},
+        SwitchCase{"SameNumberTwice", {L"/install", L"2", L"2"}, Install, "01000", Both, L""},
+        SwitchCase{"Uninstall", {L"/UNINSTALL"}, Uninstall, "00000", Both, L""},
+        SwitchCase{"Usage", {L"/?"}, Usage, "00000", Both, L""},
+        SwitchCase{"UsageAmongOthers", {L"/install", L"-?", L"9"}, Usage, "00000", Both, L""},
+        SwitchCase{"Unknown", {L"/quiet"}, Invalid, "00000", Both, L"/quiet"},
+        SwitchCase{"NumberFirst", {L"2", L"/install"}, Invalid, "00000", Both, L"2"},
+        SwitchCase{"NoPrefix", {L"install"}, Invalid, "00000", Both, L"install"},
+        SwitchCase{"PrefixAlone", {L"/"}, Invalid, "00000", Both, L"/"},
+        SwitchCase{"CommandZero", {L"/install", L"0"}, Invalid, "00000", Both, L"0"},
+        SwitchCase{"CommandSix", {L"/install", L"1", L"6"}, Invalid, "00000", Both, L"6"},
+        SwitchCase{"TwoDigits", {L"/install", L"12"}, Invalid, "00000", Both, L"12"},
+        SwitchCase{"LeadingZero", {L"/install", L"03"}, Invalid, "00000", Both, L"03"},
+        SwitchCase{"FullWidthDigit", {L"/install", L"２"}, Invalid, "00000", Both, L"２"},
+        SwitchCase{"BothTargets",
+                   {L"/install", L"/files", L"/folders"},
+                   Invalid,
+                   "00000",
+                   Both,
+                   L"/folders"},
+        SwitchCase{
+            "TargetTwice", {L"/install", L"/files", L"/files"}, Invalid, "00000", Both, L"/files"},
+        SwitchCase{"InstallTwice", {L"/install", L"/install"}, Invalid, "00000", Both, L"/install"},
+        SwitchCase{"UninstallWithNumber", {L"/uninstall", L"2"}, Invalid, "00000", Both, L"2"},
+        SwitchCase{"TargetWithoutInstall", {L"/files"}, Invalid, "00000", Both, L"/files"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolvex::testing
