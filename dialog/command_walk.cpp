@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/decimal_text.h"
 #include "registry/key_ops.h"
 #include "registry/value_list.h"
 #include "registry/value_write.h"
