@@ -19,23 +19,25 @@ public:
         const std::string subkey = services.ansi.ToAnsi(path);
         error_ = rule == LinkRule::Itself ? registry_.OpenKeyAsItself(root, subkey, access, handle_)
                                           : registry_.OpenKeyEx(root, subkey, access, handle_);
-        ok_ = error_ == kErrorSuccess;
+        open_ = error_ == kErrorSuccess;
     }
     ~OperationKey() {
-        if (ok_) registry_.CloseKey(handle_);
+        if (open_) registry_.CloseKey(handle_);
     }
     OperationKey(const OperationKey&) = delete;
     OperationKey& operator=(const OperationKey&) = delete;
 
-    // Whether the open succeeded; only then is handle() a key.
-    bool ok() const { return ok_; }
+    // Whether the open succeeded; only then is handle() a key, until Close().
+    bool ok() const { return error_ == kErrorSuccess; }
     // What the open reported.
     ErrorCode error() const { return error_; }
     KeyHandle handle() const { return handle_; }
 
-    // Closes the key now, for the operations that look at the close's result.
+    // Closes the key now, for the operations that look at the close's result; a key that
+    // did not open, or is closed already, is not closed again and gives the open's error.
     ErrorCode Close() {
-        ok_ = false;
+        if (!open_) return ok() ? kErrorInvalidHandle : error_;
+        open_ = false;
         return registry_.CloseKey(handle_);
     }
 
@@ -43,7 +45,8 @@ private:
     Registry& registry_;
     KeyHandle handle_ = 0;
     ErrorCode error_ = kErrorSuccess;
-    bool ok_ = false;
+    // Whether handle_ still holds the opened key, which the destructor closes.
+    bool open_ = false;
 };
 
 }  // namespace tolvex

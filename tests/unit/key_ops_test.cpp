@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "registry/key_ops.h"
+#include "registry/operation_key.h"
 #include "tests/support/registry_probe.h"
 #include "tests/support/world.h"
 
@@ -178,6 +179,25 @@ TEST(RegCutAtNull, CutsAtTheFirstNul) {
     EXPECT_EQ(RegCutAtNull(std::wstring(L"\0ab", 3)), L"");
     EXPECT_EQ(RegCutAtNull(L"abc"), L"abc");
     EXPECT_EQ(RegCutAtNull(L""), L"");
+}
+
+// The key of one operation closes what it opened, once: a failed open closes nothing, and
+// ok() and error() tell the open's outcome before and after Close() alike.
+TEST_F(KeyOpsTest, OperationKeyClosesOnlyWhatItOpenedAndOnlyOnce) {
+    Create(L"A");
+    OperationKey missing(services, kHkeyCurrentUser, L"Missing");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.Close(), kErrorFileNotFound);
+    EXPECT_EQ(missing.error(), kErrorFileNotFound);
+
+    OperationKey opened(services, kHkeyCurrentUser, L"A");
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(world.registry.OpenHandleCount(), 1u);
+    EXPECT_EQ(opened.Close(), kErrorSuccess);
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+    EXPECT_TRUE(opened.ok());
+    EXPECT_EQ(opened.error(), kErrorSuccess);
+    EXPECT_EQ(opened.Close(), kErrorInvalidHandle);
 }
 
 }  // namespace
