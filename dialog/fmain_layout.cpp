@@ -11,7 +11,7 @@ const std::vector<ControlLayout>& FmainLayout() {
     using enum ControlId;
     using enum ControlKind;
     static const std::vector<ControlLayout> layout = {
-        {Fmain, Window, L"Tolvex [ Install ]", {0, 0, 4080, 3150}, -1, 0, Fmain},
+        {Fmain, Window, kFmainCaption, {0, 0, 4080, 3150}, -1, 0, Fmain},
         {Label1, Label, kListLabel, {240, 120, 3345, 180}, 8, 0, Fmain},
         // The bar and the list are named for screen readers: the bar by what it does,
         // the list by the label above it.

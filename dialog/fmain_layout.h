@@ -8,6 +8,9 @@
 
 namespace tolvex {
 
+// The caption of the dialog's window, by which a second start finds the running one.
+inline constexpr const wchar_t* kFmainCaption = L"Tolvex [ Install ]";
+
 const std::vector<ControlLayout>& FmainLayout();
 
 }  // namespace tolvex

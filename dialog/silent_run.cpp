@@ -76,7 +76,8 @@ std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
             break;
     }
     return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
-                   why, L". Nothing was changed; save Install.ini as UTF-16 LE or use other "
+                   why,
+                   L". Nothing was changed; save Install.ini as UTF-16 LE or use other "
                    L"characters."});
 }
 

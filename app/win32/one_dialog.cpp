@@ -1,14 +1,13 @@
 #include "app/win32/one_dialog.h"
 
 #include "app/win32/win32_form.h"
-#include "dialog/fmain_layout.h"
 
 namespace tolvex {
 
-bool OneDialogAtATime::Take() {
+bool OneDialogAtATime::Take(const wchar_t* caption) {
     instance_.emplace(kOneInstanceName);
     if (instance_->First()) return true;
-    Win32Form::BringRunningToFront(FmainLayout());
+    Win32Form::BringRunningToFront(caption);
     return false;
 }
 

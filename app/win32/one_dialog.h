@@ -15,8 +15,8 @@ inline constexpr const wchar_t* kOneInstanceName = L"Local\\Tolvex.Install";
 class OneDialogAtATime {
 public:
     // True when this start holds the lock for as long as this object lives; false when
-    // another dialog runs, which is then brought to the front.
-    bool Take();
+    // another dialog runs, whose window of this caption is then brought to the front.
+    bool Take(const wchar_t* caption);
 
 private:
     std::optional<SingleInstance> instance_;

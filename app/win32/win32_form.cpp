@@ -76,21 +76,28 @@ Win32Form::~Win32Form() {
     controls_.clear();
 }
 
-int Win32Form::Run(FormEvents& events, const std::function<bool()>& mayShow) {
+bool Win32Form::Load(FormEvents& events) {
     events_ = &events;
     CreateMainWindow();
-    if (!window_) return 1;
+    if (!window_) return false;
     CreateControls();
     CreateMenu();
     events.OnLoad();
-    if (!closed_ && mayShow && !mayShow()) Close();
     if (closed_) {
         // The quit message of the window closed in the load event is not left behind
         // for a later message loop of this thread.
         MSG quit{};
         PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        return 0;
     }
+    return true;
+}
+
+int Win32Form::Run(FormEvents& events) {
+    if (!Load(events)) return 1;
+    return closed_ ? 0 : ShowAndRun();
+}
+
+int Win32Form::ShowAndRun() {
     RealizeFonts();
     ShowWindow(window_.Get(), SW_SHOWNORMAL);
     UpdateWindow(window_.Get());
@@ -239,10 +246,9 @@ HWND Win32Form::WindowOf(ControlId id) const {
 
 CheckList& Win32Form::Installs() { return *list_; }
 
-bool Win32Form::BringRunningToFront(const std::vector<ControlLayout>& layout) {
+bool Win32Form::BringRunningToFront(const std::wstring& caption) {
     constexpr int kAttempts = 50;
     constexpr DWORD kPause = 100;
-    const std::wstring caption = WindowLayout(layout).caption;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // This process has a hidden form of the layout too, and another that failed its
         // start-up may have one: only a shown form counts.

@@ -2,8 +2,8 @@
 // window's dpi, a pop-up menu for the layout's menu, help topics per control.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dialog/form.h"
@@ -23,11 +23,16 @@ public:
     Win32Form& operator=(const Win32Form&) = delete;
     ~Win32Form() override;
 
-    // Creates the window hidden, raises the load event, shows the window unless the
-    // load event closed it or mayShow (asked after the load event) says no, and processes
-    // messages until the window is gone. Returns 1 when the window cannot be made, 0 when
-    // it closes without showing, and else the exit code of the message loop.
-    int Run(FormEvents& events, const std::function<bool()>& mayShow = {});
+    // Creates the window hidden and raises the load event; false when the window cannot
+    // be made. Closed() then tells whether the load event closed it.
+    bool Load(FormEvents& events);
+    bool Closed() const { return closed_; }
+    // Shows the loaded window and processes messages until it is gone; returns the exit
+    // code of the message loop.
+    int ShowAndRun();
+    // Load, then ShowAndRun unless the load event closed the window: 1 when the window
+    // cannot be made, 0 when the load event closed it, else the loop's exit code.
+    int Run(FormEvents& events);
 
     CheckList& Installs() override;
     void SetEnabled(ControlId control, bool enabled) override;
@@ -42,10 +47,10 @@ public:
     void HoldInput(bool held) override;
     std::vector<FormControl*> Controls() override;
 
-    // Brings the form of the layout that is shown (by another process) to the front, or
-    // the box it shows; waits a little for a form that is still starting. False when
+    // Brings the form with this caption that is shown (by another process) to the front,
+    // or the box it shows; waits a little for a form that is still starting. False when
     // there is none.
-    static bool BringRunningToFront(const std::vector<ControlLayout>& layout);
+    static bool BringRunningToFront(const std::wstring& caption);
 
 private:
     struct Control;

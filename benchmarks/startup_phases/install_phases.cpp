@@ -38,7 +38,7 @@ private:
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     using namespace tolvex::bench;
     Mark("main");
-    WatchForIdle(L"Tolvex [ Install ]");
+    WatchForIdle(tolvex::kFmainCaption);
     // As in Install.exe: the DLL search restricted, then the common controls loaded from
     // the system folder; the one instance is taken right before the window is shown.
     tolvex::RestrictDllSearch();
@@ -52,7 +52,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         Mark("platform made");
         MarkedLoad events(dialog);
         tolvex::OneDialogAtATime oneDialog;
-        result = form.Run(events, [&oneDialog] { return oneDialog.Take(); });
+        if (!form.Load(events)) {
+            result = 1;
+        } else if (!form.Closed() && oneDialog.Take(tolvex::kFmainCaption)) {
+            result = form.ShowAndRun();
+        }
     }
     PrintMarks();
     return result;

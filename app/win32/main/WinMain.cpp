@@ -22,7 +22,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     tolvex::Win32Platform world;
     tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
     tolvex::Fmain dialog(world.services, form);
+    if (!form.Load(dialog)) return 1;
+    // The load event closed the dialog after its stop box.
+    if (form.Closed()) return 0;
     // A second start that passes its checks shows the running dialog and ends.
     tolvex::OneDialogAtATime oneDialog;
-    return form.Run(dialog, [&oneDialog] { return oneDialog.Take(); });
+    if (!oneDialog.Take(tolvex::kFmainCaption)) return 0;
+    return form.ShowAndRun();
 }
