@@ -3,9 +3,9 @@
 #include <array>
 
 #include "common/form_font.h"
+#include "dialog/command_walk.h"
 #include "dialog/hint_text.h"
 #include "dialog/target_flags.h"
-#include "registry/key_ops.h"
 #include "settings/add_backslash.h"
 #include "settings/ansi_paths.h"
 #include "settings/file_checks.h"
@@ -147,10 +147,10 @@ std::int32_t Fmain::FillList() {
         const std::wstring section = L"Menu" + std::to_wstring(command);
         list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
         std::int32_t flags = 0;
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
+        if (CommandKeyInstalled(services_, CommandKeyOf(TargetFiles, command))) {
             flags = TargetFiles;
         }
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFolders, command).key)) {
+        if (CommandKeyInstalled(services_, CommandKeyOf(TargetFolders, command))) {
             flags |= TargetFolders;
         }
         sum += flags;

@@ -43,10 +43,8 @@ private:
     void ApplyRegistration(int index);
     // Whether the walk writes the command key, given its item's data.
     bool WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data);
-    CommandKeySet PresentCommandKeys();
-    // After a walk: every command key that should be gone is gone, and every one that
-    // should be there holds nothing beside what the walk wrote.
-    bool CommandKeysAsAsked(bool install, const CommandKeySet& present);
+    // The command keys that are there, as start-up and the walk find them.
+    CommandKeySet InstalledCommandKeys();
     void ShowDetails();
 
     const Services& services_;

@@ -1,0 +1,176 @@
+// The walk over the ten command keys: every key reached one level at a time from
+// HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
+// handle and as itself; everything it will change opened before its first change.
+#include "dialog/command_walk.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "registry/held_key.h"
+#include "registry/key_level.h"
+#include "registry/link_rule.h"
+#include "registry/opened_tree.h"
+#include "registry/value_write.h"
+
+namespace tolvex {
+namespace {
+
+// Where the machine's file types and their verbs are.
+const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
+constexpr const wchar_t* kShellName = L"shell";
+constexpr const wchar_t* kCommandName = L"command";
+
+// A command key and everything under it are deleted through these rights.
+constexpr std::uint32_t kTreeAccess = kKeyDelete | kKeyEnumerateSubKeys | kKeyQueryValue;
+// A key that the walk writes gets its value and a subkey.
+constexpr std::uint32_t kWrittenAccess = kKeySetValue | kKeyCreateSubKey | kKeyQueryValue;
+// A key that the walk may create under.
+constexpr std::uint32_t kParentAccess = kKeyCreateSubKey | kKeyQueryValue;
+
+// "*" or "Folder" with its "shell" key, as the walk holds them.
+struct Branch {
+    std::wstring name;
+    bool writes = false;  // the plan writes a command key under it
+    HeldKey top;
+    HeldKey shell;
+};
+
+std::size_t BranchIndex(const CommandKeyPlace& place) {
+    return place.target == TargetFiles ? 0 : 1;
+}
+
+class CommandWalk {
+public:
+    CommandWalk(const Services& services, const CommandWalkPlan& plan)
+        : services_(services), plan_(plan) {}
+
+    // Opens everything the walk will change; false, with nothing changed, when one of
+    // them cannot be opened with the rights the walk needs, or is a link.
+    bool OpenAll() {
+        const bool writes = std::any_of(plan_.begin(), plan_.end(),
+                                        [](const auto& texts) { return texts.has_value(); });
+        Level classes = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
+                                   writes ? kParentAccess : kKeyQueryValue);
+        if (classes.state != LevelState::Opened) return false;
+        classes_ = std::move(classes.key);
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+            branch.name = KeyNames(kCommandKeys[pass].key).front();
+            branch.writes = branch.writes || plan_[pass].has_value();
+        }
+        for (Branch& branch : branches_) {
+            if (!OpenBranch(branch)) return false;
+        }
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            if (!OpenCommandKey(pass)) return false;
+        }
+        return true;
+    }
+
+    // Deletes and writes the ten keys in their order; stops at the first failure.
+    bool Apply() {
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            if (trees_[pass].key) {
+                changed_ = true;
+                if (!DeleteTree(services_, trees_[pass])) return false;
+            }
+            if (!plan_[pass]) continue;
+            changed_ = true;
+            if (!Write(pass, *plan_[pass])) return false;
+        }
+        return true;
+    }
+
+    bool Changed() const { return changed_; }
+
+private:
+    // A missing level is created by the write that needs it.
+    bool OpenBranch(Branch& branch) {
+        const std::uint32_t access = branch.writes ? kParentAccess : kKeyQueryValue;
+        Level top = OpenLevel(services_, classes_.handle(), branch.name, access);
+        if (top.state == LevelState::Missing) return true;
+        if (top.state != LevelState::Opened) return false;
+        branch.top = std::move(top.key);
+        Level shell = OpenLevel(services_, branch.top.handle(), kShellName, access);
+        if (shell.state == LevelState::Missing) return true;
+        if (shell.state != LevelState::Opened) return false;
+        branch.shell = std::move(shell.key);
+        return true;
+    }
+
+    bool OpenCommandKey(std::size_t pass) {
+        const Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+        if (!branch.shell) return true;
+        Level key = OpenLevel(services_, branch.shell.handle(),
+                              KeyNames(kCommandKeys[pass].key).back(), kTreeAccess);
+        if (key.state == LevelState::Missing) return true;
+        if (key.state != LevelState::Opened) return false;
+        trees_[pass].key = std::move(key.key);
+        return OpenSubtree(services_, trees_[pass], kTreeAccess);
+    }
+
+    bool Write(std::size_t pass, const CommandKeyTexts& texts) {
+        Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+        if (!branch.top) branch.top = CreateLevel(classes_, branch.name, kParentAccess, false);
+        if (!branch.top) return false;
+        if (!branch.shell) branch.shell = CreateLevel(branch.top, kShellName, kParentAccess, false);
+        if (!branch.shell) return false;
+        const HeldKey key = CreateLevel(branch.shell, KeyNames(kCommandKeys[pass].key).back(),
+                                        kWrittenAccess, true);
+        if (!key || !SetText(key, texts.caption)) return false;
+        const HeldKey command = CreateLevel(key, kCommandName, kWrittenAccess, true);
+        return command && SetText(command, texts.commandLine);
+    }
+
+    // Creates the subkey of the parent, or opens the key there as itself: a link found in
+    // its place is refused, and so is any key where the walk has just deleted its own.
+    HeldKey CreateLevel(const HeldKey& parent, const std::wstring& name, std::uint32_t access,
+                        bool mustBeNew) {
+        KeyHandle handle = 0;
+        std::uint32_t disposition = 0;
+        if (services_.registry.CreateChildAsItself(parent.handle(), name, kRegOptionNonVolatile,
+                                                   access | kKeyQueryValue, handle,
+                                                   disposition) != kErrorSuccess) {
+            return {};
+        }
+        HeldKey key(services_.registry, handle);
+        if (disposition != kRegCreatedNewKey && (mustBeNew || MayBeLinkHandle(services_, handle))) {
+            return {};
+        }
+        return key;
+    }
+
+    bool SetText(const HeldKey& key, const std::wstring& text) {
+        return SetValueOfKey(services_, key.handle(), L"", StringToBytes(services_, text),
+                             kRegSz) == kErrorSuccess;
+    }
+
+    const Services& services_;
+    const CommandWalkPlan& plan_;
+    HeldKey classes_;
+    std::array<Branch, 2> branches_;
+    std::array<OpenedTree, kCommandKeyCount> trees_;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+std::wstring CommandLine(const std::wstring& programPath, int command) {
+    return L"\"" + programPath + L"\" " + std::to_wstring(command) + L" \"%1\"";
+}
+
+bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
+    CommandWalk walk(services, plan);
+    const bool walked = walk.OpenAll() && walk.Apply();
+    if (walk.Changed()) services.toolkit.NotifyAssociationsChanged();
+    return walked;
+}
+
+bool CommandKeyInstalled(const Services& services, const CommandKeyPlace& place) {
+    std::vector<std::wstring> names = kClassesNames;
+    for (std::wstring& name : KeyNames(place.key)) names.push_back(std::move(name));
+    return KeyStandsAt(services, kHkeyLocalMachine, names);
+}
+
+}  // namespace tolvex

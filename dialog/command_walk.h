@@ -1,0 +1,36 @@
+// The walk over the ten command keys that installing and uninstalling run, and the probe
+// that tells which of them are there; both work on HKEY_LOCAL_MACHINE\Software\Classes.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "dialog/command_keys.h"
+#include "platform/services.h"
+
+namespace tolvex {
+
+// What one walk leaves at each of the ten command keys, in the order of kCommandKeys: no
+// value removes the key with its subtree; a value writes the key's caption and its
+// "command" subkey's command line.
+struct CommandKeyTexts {
+    std::wstring caption;
+    std::wstring commandLine;
+};
+using CommandWalkPlan = std::array<std::optional<CommandKeyTexts>, kCommandKeyCount>;
+
+// The command line of command N: the quoted program path, N and the quoted "%1".
+std::wstring CommandLine(const std::wstring& programPath, int command);
+
+// Runs the walk of the plan; true when every one of the ten keys ended as planned. Shows
+// no box. Before its first change the walk opens every key it will delete and every key
+// it will create under, one level at a time as itself; when one of them cannot be opened
+// so, or is a registry link, it changes nothing and gives false.
+bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan);
+
+// Whether the command key stands at its place, as the walk reaches it: one level at a
+// time as itself for reading, a key that only opening reports "not found" for being gone.
+bool CommandKeyInstalled(const Services& services, const CommandKeyPlace& place);
+
+}  // namespace tolvex

@@ -1,0 +1,52 @@
+// Keys reached one level at a time: each opened by its own name relative to its parent's
+// handle and as itself, so that no registry link on the way is followed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "registry/held_key.h"
+
+namespace tolvex {
+
+// The right to read a key's values, which telling a link needs.
+inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
+inline constexpr std::uint32_t kKeySetValue = 0x0002;
+inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
+inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+inline constexpr std::uint32_t kKeyDelete = 0x10000;
+
+enum class LevelState {
+    Opened,   // the key, held
+    Missing,  // the open reported "not found"
+    Link,     // a registry link, or a key that may be one, held as itself
+    Refused,  // the open failed otherwise: not held
+};
+
+struct Level {
+    LevelState state = LevelState::Missing;
+    HeldKey key;
+};
+
+// Opens the subkey `name` of the parent as itself, with the access and KEY_QUERY_VALUE,
+// and tells whether it is a link.
+Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& name,
+                std::uint32_t access);
+
+// Opens the keys of `names` one below the other, starting below the parent: the last
+// with the access, those before it with KEY_QUERY_VALUE. The result is the first level
+// that is not opened, or the last one.
+Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
+                 std::uint32_t access);
+
+// Whether a key stands at root\path, reached one level at a time as itself for reading:
+// it is there when its open reports anything but "not found", a link at its place
+// included; it is not when a key above it is missing or a link.
+bool KeyStandsAt(const Services& services, RootKey root, const std::vector<std::wstring>& names);
+
+// The key names of a path, split at its backslashes.
+std::vector<std::wstring> KeyNames(const std::wstring& path);
+
+}  // namespace tolvex
