@@ -167,10 +167,25 @@ bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
     return walked;
 }
 
-bool CommandKeyInstalled(const Services& services, const CommandKeyPlace& place) {
-    std::vector<std::wstring> names = kClassesNames;
-    for (std::wstring& name : KeyNames(place.key)) names.push_back(std::move(name));
-    return KeyStandsAt(services, kHkeyLocalMachine, names);
+CommandKeySet InstalledCommandKeys(const Services& services) {
+    CommandKeySet installed{};
+    const Level classes =
+        OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
+    std::array<Level, 2> shells;
+    std::array<bool, 2> opened{};
+    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+        const std::vector<std::wstring> names = KeyNames(kCommandKeys[pass].key);
+        const std::size_t branch = BranchIndex(kCommandKeys[pass]);
+        if (!opened[branch]) {
+            shells[branch] = classes.state == LevelState::Opened
+                                 ? OpenLevels(services, classes.key.handle(), {names[0], names[1]},
+                                              kKeyQueryValue)
+                                 : Level{classes.state, {}};
+            opened[branch] = true;
+        }
+        installed[pass] = StandsBelow(services, shells[branch], names[2]);
+    }
+    return installed;
 }
 
 }  // namespace tolvex

@@ -29,8 +29,12 @@ std::wstring CommandLine(const std::wstring& programPath, int command);
 // so, or is a registry link, it changes nothing and gives false.
 bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan);
 
-// Whether the command key stands at its place, as the walk reaches it: one level at a
-// time as itself for reading, a key that only opening reports "not found" for being gone.
-bool CommandKeyInstalled(const Services& services, const CommandKeyPlace& place);
+// Which of the ten command keys are there, in the order of kCommandKeys.
+using CommandKeySet = std::array<bool, kCommandKeyCount>;
+
+// The command keys that stand at their places, as the walk reaches them: one level at a
+// time as itself for reading; a key is gone only when opening it reports "not found",
+// and a link above the ten places hides them.
+CommandKeySet InstalledCommandKeys(const Services& services);
 
 }  // namespace tolvex

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "common/form_font.h"
-#include "dialog/command_walk.h"
 #include "dialog/hint_text.h"
 #include "dialog/target_flags.h"
 #include "settings/add_backslash.h"
@@ -141,18 +140,15 @@ std::int32_t Fmain::FillList() {
     CheckList& list = form_.Installs();
     list.Clear();
     const std::wstring settingsFile = IniFilePath(services_);
+    const CommandKeySet installed = InstalledCommandKeys(services_);
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         const std::wstring section = L"Menu" + std::to_wstring(command);
         list.AddItem(GetIniString(services_, settingsFile, section, L"Title", L""), index);
         std::int32_t flags = 0;
-        if (CommandKeyInstalled(services_, CommandKeyOf(TargetFiles, command))) {
-            flags = TargetFiles;
-        }
-        if (CommandKeyInstalled(services_, CommandKeyOf(TargetFolders, command))) {
-            flags |= TargetFolders;
-        }
+        if (installed[static_cast<std::size_t>(index)]) flags = TargetFiles;
+        if (installed[kCommandCount + static_cast<std::size_t>(index)]) flags |= TargetFolders;
         sum += flags;
         if (flags != 0) {
             list.SetChecked(index, true);

@@ -8,14 +8,12 @@
 #include <string>
 
 #include "dialog/command_keys.h"
+#include "dialog/command_walk.h"
 #include "dialog/form.h"
 #include "dialog/target_flags.h"
 #include "platform/services.h"
 
 namespace tolvex {
-
-// Which of the ten command keys are there, in the order of kCommandKeys.
-using CommandKeySet = std::array<bool, kCommandKeyCount>;
 
 class Fmain final : public FormEvents {
 public:
@@ -43,8 +41,6 @@ private:
     void ApplyRegistration(int index);
     // Whether the walk writes the command key, given its item's data.
     bool WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data);
-    // The command keys that are there, as start-up and the walk find them.
-    CommandKeySet InstalledCommandKeys();
     void ShowDetails();
 
     const Services& services_;

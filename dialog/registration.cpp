@@ -28,7 +28,7 @@ void Fmain::ApplyRegistration(int index) {
         }
     }
     const bool succeeded = RunCommandWalk(services_, plan);
-    const CommandKeySet present = InstalledCommandKeys();
+    const CommandKeySet present = InstalledCommandKeys(services_);
     // Uninstalling is offered exactly while there is something to remove.
     form_.SetEnabled(ControlId::comInstall1,
                      std::find(present.begin(), present.end(), true) != present.end());
@@ -39,14 +39,6 @@ void Fmain::ApplyRegistration(int index) {
 
 bool Fmain::WalkWritesKey(bool install, const CommandKeyPlace& place, std::int32_t data) {
     return install && form_.Installs().Checked(place.command - 1) && HasFlag(data, place.target);
-}
-
-CommandKeySet Fmain::InstalledCommandKeys() {
-    CommandKeySet present{};
-    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
-        present[pass] = CommandKeyInstalled(services_, kCommandKeys[pass]);
-    }
-    return present;
 }
 
 }  // namespace tolvex

@@ -34,15 +34,9 @@ Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<s
     return level;
 }
 
-bool KeyStandsAt(const Services& services, RootKey root, const std::vector<std::wstring>& names) {
-    if (names.empty()) return true;
-    const std::vector<std::wstring> above(names.begin(), names.end() - 1);
-    const Level parent = OpenLevels(services, RootHandle(root), above, kKeyQueryValue);
-    if (!above.empty() && parent.state != LevelState::Opened) {
-        return parent.state == LevelState::Refused;
-    }
-    const KeyHandle from = above.empty() ? RootHandle(root) : parent.key.handle();
-    return OpenLevel(services, from, names.back(), kKeyRead).state != LevelState::Missing;
+bool StandsBelow(const Services& services, const Level& parent, const std::wstring& name) {
+    if (parent.state != LevelState::Opened) return parent.state == LevelState::Refused;
+    return OpenLevel(services, parent.key.handle(), name, kKeyRead).state != LevelState::Missing;
 }
 
 std::vector<std::wstring> KeyNames(const std::wstring& path) {

@@ -3,6 +3,7 @@
 // cannot spell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ void Dump(Registry& registry, const std::string& path, std::string& text) {
         std::string data(size, '\0');
         registry.QueryValueEx(key, name, &type, reinterpret_cast<std::uint8_t*>(data.data()),
                               &size);
-        text += path + " [" + name + "] " + std::to_string(type) + " " + data + "\n";
+        text.append(path).append(" [").append(name).append("] ");
+        text.append(std::to_string(type)).append(" ").append(data).append("\n");
     }
     std::vector<std::string> children;
     for (std::uint32_t index = 0;; ++index) {
@@ -40,8 +42,10 @@ void Dump(Registry& registry, const std::string& path, std::string& text) {
     }
     registry.CloseKey(key);
     for (const std::string& child : children) {
-        text += path + "\\" + child + "\n";
-        Dump(registry, path + "\\" + child, text);
+        std::string childPath = path;
+        childPath.append("\\").append(child);
+        text.append(childPath).append("\n");
+        Dump(registry, childPath, text);
     }
 }
 
@@ -78,7 +82,7 @@ protected:
         ASSERT_EQ(world.registry.OpenKeyEx(kHkeyLocalMachine, world.ansi->ToAnsi(Machine(path)),
                                            kKeyAllAccess, key),
                   kErrorSuccess);
-        const std::string target = "\\Registry\\Machine\\Software\\Victim";
+        const std::string target = R"(\Registry\Machine\Software\Victim)";
         world.registry.SetValueEx(key, "SymbolicLinkValue", kRegLink,
                                   reinterpret_cast<const std::uint8_t*>(target.data()),
                                   static_cast<std::uint32_t>(target.size()));
@@ -185,8 +189,9 @@ TEST_F(CommandWalkTest, InstallCreatesMissingLevelsAndStartUpFindsTheKeys) {
     for (const CommandKeyPlace& place : kCommandKeys) {
         EXPECT_TRUE(world.probe.Bytes(kHkeyLocalMachine, Machine(place.commandSubkey)))
             << world.ansi->ToAnsi(place.key);
-        EXPECT_TRUE(CommandKeyInstalled(world.services, place)) << world.ansi->ToAnsi(place.key);
     }
+    const CommandKeySet installed = InstalledCommandKeys(world.services);
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), true), 10);
     EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
     EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
 }
