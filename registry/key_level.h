@@ -11,13 +11,6 @@
 
 namespace tolvex {
 
-// The right to read a key's values, which telling a link needs.
-inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
-inline constexpr std::uint32_t kKeySetValue = 0x0002;
-inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
-inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
-inline constexpr std::uint32_t kKeyDelete = 0x10000;
-
 enum class LevelState {
     Opened,   // the key, held
     Missing,  // the open reported "not found"

@@ -10,12 +10,6 @@
 namespace tolvex {
 namespace {
 
-// The access rights that the calls need on a handle.
-constexpr std::uint32_t kQueryValueRight = 0x0001;
-constexpr std::uint32_t kSetValueRight = 0x0002;
-constexpr std::uint32_t kCreateSubKeyRight = 0x0004;
-constexpr std::uint32_t kEnumerateSubKeysRight = 0x0008;
-constexpr std::uint32_t kDeleteRight = 0x10000;
 constexpr std::uint32_t kWow64ViewFlags = 0x0300;
 
 bool IsStringType(std::uint32_t type) {
@@ -134,7 +128,7 @@ ErrorCode MemoryRegistry::CloseKey(KeyHandle key) {
 ErrorCode MemoryRegistry::EnumKey(KeyHandle key, std::uint32_t index, char* name,
                                   std::uint32_t nameSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumKey, key, {})) return fault;
-    const Lookup found = FindKey(key, kEnumerateSubKeysRight);
+    const Lookup found = FindKey(key, kKeyEnumerateSubKeys);
     if (found.error != kErrorSuccess) return found.error;
     const std::string* ansi = found.node->ChildNameAt(index);
     if (ansi == nullptr) return kErrorNoMoreItems;
@@ -147,7 +141,7 @@ ErrorCode MemoryRegistry::EnumValue(KeyHandle key, std::uint32_t index, char* na
                                     std::uint32_t& nameLength, std::uint32_t* type,
                                     std::uint32_t* dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumValue, key, {})) return fault;
-    const Lookup found = FindKey(key, kQueryValueRight);
+    const Lookup found = FindKey(key, kKeyQueryValue);
     if (found.error != kErrorSuccess) return found.error;
     const RegistryValue* value = found.node->ValueAt(index);
     if (value == nullptr) return kErrorNoMoreItems;
@@ -167,7 +161,7 @@ ErrorCode MemoryRegistry::QueryValueEx(KeyHandle key, const std::string& name, s
                                        std::uint8_t* data, std::uint32_t* dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::QueryValue, key, name)) return fault;
     if (data != nullptr && dataSize == nullptr) return kErrorInvalidParameter;
-    const Lookup found = FindKey(key, kQueryValueRight);
+    const Lookup found = FindKey(key, kKeyQueryValue);
     if (found.error != kErrorSuccess) return found.error;
     const RegistryValue* value = found.node->FindValue(codec_.FromAnsi(name));
     if (value == nullptr) return kErrorFileNotFound;
@@ -179,7 +173,7 @@ ErrorCode MemoryRegistry::SetValueEx(KeyHandle key, const std::string& name, std
                                      const std::uint8_t* data, std::uint32_t dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::SetValue, key, name)) return fault;
     if (data == nullptr && dataSize > 0) return kErrorNoAccess;
-    const Lookup found = FindKey(key, kSetValueRight);
+    const Lookup found = FindKey(key, kKeySetValue);
     if (found.error != kErrorSuccess) return found.error;
     std::wstring wideName = codec_.FromAnsi(name);
     if (wideName.size() > kMaxValueNameLength) return kErrorInvalidParameter;
@@ -191,26 +185,26 @@ ErrorCode MemoryRegistry::DeleteKey(KeyHandle key, const std::string& subkey) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteKey, key, subkey)) return fault;
     // The open key itself needs the delete right on its handle; a subkey is opened afresh
     // from the handle, asking for that right on the subkey.
-    const Lookup found = FindKey(key, subkey.empty() ? kDeleteRight : 0);
+    const Lookup found = FindKey(key, subkey.empty() ? kKeyDelete : 0);
     if (found.error != kErrorSuccess) return found.error;
     RegistryNode* node = found.node;
     if (!subkey.empty()) {
         if (ErrorCode error = Resolve(*found.node, subkey, node)) return error;
-        if (DeniesAccess(*node, kDeleteRight)) return kErrorAccessDenied;
+        if (DeniesAccess(*node, kKeyDelete)) return kErrorAccessDenied;
     }
     return RemoveNode(*node);
 }
 
 ErrorCode MemoryRegistry::DeleteOpenedKey(KeyHandle key) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteOpenedKey, key, {})) return fault;
-    const Lookup found = FindKey(key, kDeleteRight);
+    const Lookup found = FindKey(key, kKeyDelete);
     if (found.error != kErrorSuccess) return found.error;
     return RemoveNode(*found.node);
 }
 
 ErrorCode MemoryRegistry::DeleteValue(KeyHandle key, const std::string& name) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteValue, key, name)) return fault;
-    const Lookup found = FindKey(key, kSetValueRight);
+    const Lookup found = FindKey(key, kKeySetValue);
     if (found.error != kErrorSuccess) return found.error;
     return found.node->RemoveValue(codec_.FromAnsi(name)) ? kErrorSuccess : kErrorFileNotFound;
 }
@@ -237,7 +231,7 @@ ErrorCode MemoryRegistry::CreateChildAsItself(KeyHandle parent, const std::wstri
                                               std::uint32_t options, std::uint32_t access,
                                               KeyHandle& key, std::uint32_t& disposition) {
     if (ErrorCode fault = BeginChildCall(RegistryOp::CreateChild, parent, name)) return fault;
-    const Lookup found = FindKey(parent, kCreateSubKeyRight);
+    const Lookup found = FindKey(parent, kKeyCreateSubKey);
     if (found.error != kErrorSuccess) return found.error;
     std::vector<std::wstring> names;
     if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
@@ -251,7 +245,7 @@ ErrorCode MemoryRegistry::CreateChildAsItself(KeyHandle parent, const std::wstri
 
 ErrorCode MemoryRegistry::EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumKeyName, key, {})) return fault;
-    const Lookup found = FindKey(key, kEnumerateSubKeysRight);
+    const Lookup found = FindKey(key, kKeyEnumerateSubKeys);
     if (found.error != kErrorSuccess) return found.error;
     const std::wstring* child = found.node->ChildWideNameAt(index);
     if (child == nullptr) return kErrorNoMoreItems;
