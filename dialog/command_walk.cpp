@@ -1,43 +1,159 @@
+// The walk over the ten command keys: every key reached one level at a time from
+// HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
+// handle and as itself; everything it will change opened before its first change.
 #include "dialog/command_walk.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/decimal_text.h"
-#include "registry/key_ops.h"
-#include "registry/value_list.h"
+#include "registry/held_key.h"
+#include "registry/key_level.h"
+#include "registry/link_rule.h"
+#include "registry/opened_tree.h"
 #include "registry/value_write.h"
 
 namespace tolvex {
 namespace {
 
-// Whether the key, as itself, holds more than the walk writes into it: a subkey other
-// than the written one, or a named value (a link shows its SymbolicLinkValue). A listing
-// that fails part way shows fewer names, never more.
-bool HoldsMoreThanWritten(const Services& services, const std::wstring& path,
-                          const std::wstring& writtenSubkey) {
-    std::wstring subkeys;
-    JoinSubkeys(services, kHkeyClassesRoot, path, subkeys, LinkRule::Itself);
-    std::wstring values;
-    JoinValueNames(services, kHkeyClassesRoot, path, values, LinkRule::Itself);
-    return (!subkeys.empty() && subkeys != writtenSubkey) ||
-           values.find_first_not_of(L'\0') != std::wstring::npos;
+// Where the machine's file types and their verbs are.
+const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
+constexpr const wchar_t* kShellName = L"shell";
+constexpr const wchar_t* kCommandName = L"command";
+
+// A command key and everything under it are deleted through these rights.
+constexpr std::uint32_t kTreeAccess = kKeyDelete | kKeyEnumerateSubKeys | kKeyQueryValue;
+// A key that the walk writes gets its value and a subkey.
+constexpr std::uint32_t kWrittenAccess = kKeySetValue | kKeyCreateSubKey | kKeyQueryValue;
+// A key that the walk may create under.
+constexpr std::uint32_t kParentAccess = kKeyCreateSubKey | kKeyQueryValue;
+
+// "*" or "Folder" with its "shell" key, as the walk holds them.
+struct Branch {
+    std::wstring name;
+    bool writes = false;  // the plan writes a command key under it
+    HeldKey top;
+    HeldKey shell;
+};
+
+std::size_t BranchIndex(const CommandKeyPlace& place) {
+    return place.target == TargetFiles ? 0 : 1;
 }
 
-// After a walk: every command key that should be gone is gone (a key counts as gone only
-// when opening it reports "not found"), and every one that should be there holds nothing
-// beside what the walk wrote.
-bool CommandKeysAsPlanned(const Services& services, const CommandWalkPlan& plan) {
-    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
-        const CommandKeyPlace& place = kCommandKeys[pass];
-        if (!plan[pass].has_value()) {
-            if (KeyPresent(services, kHkeyClassesRoot, place.key)) return false;
-        } else if (HoldsMoreThanWritten(services, place.key, L"command") ||
-                   HoldsMoreThanWritten(services, place.commandSubkey, L"")) {
-            return false;
+class CommandWalk {
+public:
+    CommandWalk(const Services& services, const CommandWalkPlan& plan)
+        : services_(services), plan_(plan) {}
+
+    // Opens everything the walk will change; false, with nothing changed, when one of
+    // them cannot be opened with the rights the walk needs, or is a link.
+    bool OpenAll() {
+        const bool writes = std::any_of(plan_.begin(), plan_.end(),
+                                        [](const auto& texts) { return texts.has_value(); });
+        Level classes = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
+                                   writes ? kParentAccess : kKeyQueryValue);
+        if (classes.state != LevelState::Opened) return false;
+        classes_ = std::move(classes.key);
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+            branch.name = KeyNames(kCommandKeys[pass].key).front();
+            branch.writes = branch.writes || plan_[pass].has_value();
         }
+        for (Branch& branch : branches_) {
+            if (!OpenBranch(branch)) return false;
+        }
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            if (!OpenCommandKey(pass)) return false;
+        }
+        return true;
     }
-    return true;
-}
+
+    // Deletes and writes the ten keys in their order; stops at the first failure.
+    bool Apply() {
+        for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+            if (trees_[pass].key) {
+                changed_ = true;
+                if (!DeleteTree(services_, trees_[pass])) return false;
+            }
+            if (!plan_[pass]) continue;
+            changed_ = true;
+            if (!Write(pass, *plan_[pass])) return false;
+        }
+        return true;
+    }
+
+    bool Changed() const { return changed_; }
+
+private:
+    // A missing level is created by the write that needs it.
+    bool OpenBranch(Branch& branch) {
+        const std::uint32_t access = branch.writes ? kParentAccess : kKeyQueryValue;
+        Level top = OpenLevel(services_, classes_.handle(), branch.name, access);
+        if (top.state == LevelState::Missing) return true;
+        if (top.state != LevelState::Opened) return false;
+        branch.top = std::move(top.key);
+        Level shell = OpenLevel(services_, branch.top.handle(), kShellName, access);
+        if (shell.state == LevelState::Missing) return true;
+        if (shell.state != LevelState::Opened) return false;
+        branch.shell = std::move(shell.key);
+        return true;
+    }
+
+    bool OpenCommandKey(std::size_t pass) {
+        const Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+        if (!branch.shell) return true;
+        Level key = OpenLevel(services_, branch.shell.handle(),
+                              KeyNames(kCommandKeys[pass].key).back(), kTreeAccess);
+        if (key.state == LevelState::Missing) return true;
+        if (key.state != LevelState::Opened) return false;
+        trees_[pass].key = std::move(key.key);
+        return OpenSubtree(services_, trees_[pass], kTreeAccess);
+    }
+
+    bool Write(std::size_t pass, const CommandKeyTexts& texts) {
+        Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
+        if (!branch.top) branch.top = CreateLevel(classes_, branch.name, kParentAccess, false);
+        if (!branch.top) return false;
+        if (!branch.shell) branch.shell = CreateLevel(branch.top, kShellName, kParentAccess, false);
+        if (!branch.shell) return false;
+        const HeldKey key = CreateLevel(branch.shell, KeyNames(kCommandKeys[pass].key).back(),
+                                        kWrittenAccess, true);
+        if (!key || !SetText(key, texts.caption)) return false;
+        const HeldKey command = CreateLevel(key, kCommandName, kWrittenAccess, true);
+        return command && SetText(command, texts.commandLine);
+    }
+
+    // Creates the subkey of the parent, or opens the key there as itself: a link found in
+    // its place is refused, and so is any key where the walk has just deleted its own.
+    HeldKey CreateLevel(const HeldKey& parent, const std::wstring& name, std::uint32_t access,
+                        bool mustBeNew) {
+        KeyHandle handle = 0;
+        std::uint32_t disposition = 0;
+        if (services_.registry.CreateChildAsItself(parent.handle(), name, kRegOptionNonVolatile,
+                                                   access | kKeyQueryValue, handle,
+                                                   disposition) != kErrorSuccess) {
+            return {};
+        }
+        HeldKey key(services_.registry, handle);
+        if (disposition != kRegCreatedNewKey && (mustBeNew || MayBeLinkHandle(services_, handle))) {
+            return {};
+        }
+        return key;
+    }
+
+    bool SetText(const HeldKey& key, const std::wstring& text) {
+        return SetValueOfKey(services_, key.handle(), L"", StringToBytes(services_, text),
+                             kRegSz) == kErrorSuccess;
+    }
+
+    const Services& services_;
+    const CommandWalkPlan& plan_;
+    HeldKey classes_;
+    std::array<Branch, 2> branches_;
+    std::array<OpenedTree, kCommandKeyCount> trees_;
+    bool changed_ = false;
+};
 
 }  // namespace
 
@@ -46,24 +162,31 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
 }
 
 bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
-    bool written = true;
-    bool changed = false;
-    // Each key is deleted, written and checked as itself: a registry link planted at one
-    // of the ten places, or at its "command" subkey, is removed, never followed.
-    for (std::size_t pass = 0; pass < kCommandKeyCount && written; ++pass) {
-        const CommandKeyPlace& place = kCommandKeys[pass];
-        changed = KeyPresent(services, kHkeyClassesRoot, place.key) || changed;
-        DeleteKeyTree(services, kHkeyClassesRoot, place.key);
-        if (!plan[pass].has_value()) continue;
-        changed = true;
-        written =
-            WriteValue(services, kHkeyClassesRoot, place.key, L"",
-                       StringToBytes(services, plan[pass]->caption), kRegSz, LinkRule::Itself) &&
-            WriteValue(services, kHkeyClassesRoot, place.commandSubkey, L"",
-                       StringToBytes(services, plan[pass]->commandLine), kRegSz, LinkRule::Itself);
+    CommandWalk walk(services, plan);
+    const bool walked = walk.OpenAll() && walk.Apply();
+    if (walk.Changed()) services.toolkit.NotifyAssociationsChanged();
+    return walked;
+}
+
+CommandKeySet InstalledCommandKeys(const Services& services) {
+    CommandKeySet installed{};
+    const Level classes =
+        OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
+    std::array<Level, 2> shells;
+    std::array<bool, 2> opened{};
+    for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
+        const std::vector<std::wstring> names = KeyNames(kCommandKeys[pass].key);
+        const std::size_t branch = BranchIndex(kCommandKeys[pass]);
+        if (!opened[branch]) {
+            shells[branch] = classes.state == LevelState::Opened
+                                 ? OpenLevels(services, classes.key.handle(), {names[0], names[1]},
+                                              kKeyQueryValue)
+                                 : Level{classes.state, {}};
+            opened[branch] = true;
+        }
+        installed[pass] = StandsBelow(services, shells[branch], names[2]);
     }
-    if (changed) services.toolkit.NotifyAssociationsChanged();
-    return written && CommandKeysAsPlanned(services, plan);
+    return installed;
 }
 
 }  // namespace tolvex

@@ -1,4 +1,5 @@
-// The walk over the ten command keys: what it leaves at each key, and the walk itself.
+// The walk over the ten command keys that installing and uninstalling run, and the probe
+// that tells which of them are there; both work on HKEY_LOCAL_MACHINE\Software\Classes.
 #pragma once
 
 #include <array>
@@ -10,9 +11,9 @@
 
 namespace tolvex {
 
-// What one walk leaves at each of the ten command keys, in the order of kCommandKeys: no value
-// removes the key with its subtree; a value writes the key's caption and its "command" subkey's
-// command line.
+// What one walk leaves at each of the ten command keys, in the order of kCommandKeys: no
+// value removes the key with its subtree; a value writes the key's caption and its
+// "command" subkey's command line.
 struct CommandKeyTexts {
     std::wstring caption;
     std::wstring commandLine;
@@ -22,7 +23,18 @@ using CommandWalkPlan = std::array<std::optional<CommandKeyTexts>, kCommandKeyCo
 // The command line of command N: the quoted program path, N and the quoted "%1".
 std::wstring CommandLine(const std::wstring& programPath, int command);
 
-// Runs the walk of the plan; true when every one of the ten keys ended as planned. Shows no box.
+// Runs the walk of the plan; true when every one of the ten keys ended as planned. Shows
+// no box. Before its first change the walk opens every key it will delete and every key
+// it will create under, one level at a time as itself; when one of them cannot be opened
+// so, or is a registry link, it changes nothing and gives false.
 bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan);
+
+// Which of the ten command keys are there, in the order of kCommandKeys.
+using CommandKeySet = std::array<bool, kCommandKeyCount>;
+
+// The command keys that stand at their places, as the walk reaches them: one level at a
+// time as itself for reading; a key is gone only when opening it reports "not found",
+// and a link above the ten places hides them.
+CommandKeySet InstalledCommandKeys(const Services& services);
 
 }  // namespace tolvex

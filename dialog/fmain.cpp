@@ -8,7 +8,6 @@
 #include "dialog/shortened_path.h"
 #include "dialog/startup_checks.h"
 #include "dialog/target_flags.h"
-#include "registry/key_ops.h"
 #include "settings/add_backslash.h"
 #include "settings/settings_file.h"
 
@@ -151,17 +150,14 @@ std::int32_t Fmain::FillList() {
     CheckList& list = form_.Installs();
     list.Clear();
     const std::wstring settingsFile = IniFilePath(services_);
+    const CommandKeySet installed = InstalledCommandKeys(services_);
     std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFiles, command).key)) {
-            flags = TargetFiles;
-        }
-        if (KeyExists(services_, kHkeyClassesRoot, CommandKeyOf(TargetFolders, command).key)) {
-            flags |= TargetFolders;
-        }
+        if (installed[static_cast<std::size_t>(index)]) flags = TargetFiles;
+        if (installed[kCommandCount + static_cast<std::size_t>(index)]) flags |= TargetFolders;
         sum += flags;
         if (flags != 0) {
             list.SetChecked(index, true);

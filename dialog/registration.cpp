@@ -1,10 +1,10 @@
 // Installing and uninstalling: the walk of the list's choices, and its box.
+#include <algorithm>
 #include <cstddef>
 
 #include "dialog/command_walk.h"
 #include "dialog/fmain.h"
 #include "dialog/walk_plan.h"
-#include "registry/key_ops.h"
 
 namespace tolvex {
 namespace {
@@ -13,14 +13,6 @@ constexpr const wchar_t* kUninstallPrefix = L"アン";
 constexpr const wchar_t* kSuccessMessage = L"インストールに成功しました！";
 constexpr const wchar_t* kFailureMessage = L"インストールに失敗しました。";
 
-// A key counts as gone only when opening it reports "not found".
-bool AnyCommandKeyPresent(const Services& services) {
-    for (const CommandKeyPlace& place : kCommandKeys) {
-        if (KeyPresent(services, kHkeyClassesRoot, place.key)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void Fmain::ApplyRegistration(int index) {
@@ -28,8 +20,10 @@ void Fmain::ApplyRegistration(int index) {
     const CommandWalkPlan plan = install ? ListPlan() : CommandWalkPlan{};
     if (!CaptionsMayBeWritten(plan)) return;
     const bool succeeded = RunCommandWalk(services_, plan);
+    const CommandKeySet present = InstalledCommandKeys(services_);
     // Uninstalling is offered exactly while there is something to remove.
-    form_.SetEnabled(ControlId::comInstall1, AnyCommandKeyPresent(services_));
+    form_.SetEnabled(ControlId::comInstall1,
+                     std::find(present.begin(), present.end(), true) != present.end());
     const std::wstring prefix = install ? L"" : kUninstallPrefix;
     services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);

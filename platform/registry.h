@@ -1,7 +1,8 @@
-// The registry interface the modules use: the nine ANSI registry calls, and two that
-// reach a key as itself where it may be a registry link. Names and value names are bytes
-// in the ANSI code page; every call returns 0 on success and the platform's error code
-// otherwise.
+// The registry interface the modules use: the nine ANSI registry calls, two that reach a
+// key as itself where it may be a registry link, and three that work one level at a time
+// relative to an opened key with names in UTF-16. Names and value names of the ANSI calls
+// are bytes in the ANSI code page; every call returns 0 on success and the platform's
+// error code otherwise.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "platform/types.h"
 
 namespace tolvex {
+
+// The handle of a root key, as the parent of the calls that open one level at a time;
+// it needs no close.
+constexpr KeyHandle RootHandle(RootKey root) { return KeyHandle{root}; }
 
 class Registry {
 public:
@@ -52,6 +57,18 @@ public:
     virtual ErrorCode DeleteOpenedKey(KeyHandle key) = 0;
     // RegDeleteValueA.
     virtual ErrorCode DeleteValue(KeyHandle key, const std::string& name) = 0;
+
+    // RegOpenKeyExW with REG_OPTION_OPEN_LINK: opens the direct subkey `name` (one key
+    // name) of the opened key `parent` as itself, a link as the link.
+    virtual ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name,
+                                        std::uint32_t access, KeyHandle& key) = 0;
+    // RegCreateKeyExW with REG_OPTION_OPEN_LINK and the options: creates the direct subkey
+    // `name` of `parent`, or opens the one there as itself, a link as the link.
+    virtual ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name,
+                                          std::uint32_t options, std::uint32_t access,
+                                          KeyHandle& key, std::uint32_t& disposition) = 0;
+    // RegEnumKeyExW: the name of the subkey at index, whole, in UTF-16.
+    virtual ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) = 0;
 };
 
 }  // namespace tolvex

@@ -36,6 +36,11 @@ inline constexpr ErrorCode kErrorKeyDeleted = 1018;
 // Access masks and key options of the registry interface.
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr std::uint32_t kKeyRead = 0x20019;
+inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
+inline constexpr std::uint32_t kKeySetValue = 0x0002;
+inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
+inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+inline constexpr std::uint32_t kKeyDelete = 0x10000;
 inline constexpr std::uint32_t kRegOptionNonVolatile = 0;
 inline constexpr std::uint32_t kRegOptionVolatile = 1;
 // Opens or creates a key as itself: a registry link is not followed to the key it names.

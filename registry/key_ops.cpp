@@ -1,6 +1,7 @@
 #include "registry/key_ops.h"
 
 #include "platform/nul_text.h"
+#include "registry/opened_tree.h"
 #include "registry/operation_key.h"
 #include "registry/value_query.h"
 
@@ -43,24 +44,19 @@ std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstr
     return ListingResult(count);
 }
 
+// The key is opened from the root once; every key below it through its parent's handle,
+// by its UTF-16 name.
 bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& path) {
-    std::wstring subkeys;
-    if (!MayBeRegistryLink(services, root, path)) {
-        JoinSubkeys(services, root, path, subkeys, LinkRule::Itself);
+    KeyHandle handle = 0;
+    if (services.registry.OpenKeyAsItself(root, services.ansi.ToAnsi(path), kKeyAllAccess,
+                                          handle) != kErrorSuccess) {
+        return true;
     }
-    if (!subkeys.empty()) {
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t end = subkeys.find(L'\0', start);
-            std::wstring child = path;
-            child += L'\\';
-            child.append(subkeys, start, end - start);
-            DeleteKeyTree(services, root, child);
-            if (end == std::wstring::npos) break;
-            start = end + 1;
-        }
-    }
-    DeleteKey(services, root, path);
+    OpenedTree tree;
+    tree.key = HeldKey(services.registry, handle);
+    tree.link = MayBeLinkHandle(services, handle);
+    OpenSubtree(services, tree, kKeyAllAccess);
+    DeleteTree(services, tree);
     return true;
 }
 

@@ -36,10 +36,10 @@ bool DeleteKey(const Services& services, RootKey root, const std::wstring& path)
 std::int32_t JoinSubkeys(const Services& services, RootKey root, const std::wstring& path,
                          std::wstring& subkeys, LinkRule rule = LinkRule::Follow);
 
-// Deletes the key and everything under it, children before their parent, each opened as
-// itself: a link anywhere in the tree is removed as the link and never descended into,
-// so the key it names keeps its values and subkeys. Failures are passed over; the result
-// is always true.
+// Deletes the key and everything under it, children before their parent, each opened
+// once as itself, below the key through its parent's handle by its UTF-16 name: a link
+// anywhere in the tree is removed as the link and never descended into, so the key it
+// names keeps its values and subkeys. Failures are passed over; the result is always true.
 bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& path);
 
 // The text before the first NUL, or the whole text when it holds none.

@@ -16,16 +16,6 @@ std::string ValueBytes(const Services& services, const std::vector<std::uint8_t>
     return bytes;
 }
 
-ErrorCode SetValue(const Services& services, KeyHandle key, const std::wstring& valueName,
-                   const ByteArray& data, std::uint32_t type) {
-    const std::string name = services.ansi.ToAnsi(valueName);
-    if (!data) return services.registry.SetValueEx(key, name, type, nullptr, 0);
-    std::uint32_t size = 0;
-    const std::string bytes = ValueBytes(services, *data, type, size);
-    return services.registry.SetValueEx(key, name, type,
-                                        reinterpret_cast<const std::uint8_t*>(bytes.c_str()), size);
-}
-
 int HexDigitValue(wchar_t digit) {
     if (digit >= L'0' && digit <= L'9') return digit - L'0';
     if (digit >= L'A' && digit <= L'F') return digit - L'A' + 10;
@@ -34,6 +24,16 @@ int HexDigitValue(wchar_t digit) {
 }
 
 }  // namespace
+
+ErrorCode SetValueOfKey(const Services& services, KeyHandle key, const std::wstring& valueName,
+                        const ByteArray& data, std::uint32_t type) {
+    const std::string name = services.ansi.ToAnsi(valueName);
+    if (!data) return services.registry.SetValueEx(key, name, type, nullptr, 0);
+    std::uint32_t size = 0;
+    const std::string bytes = ValueBytes(services, *data, type, size);
+    return services.registry.SetValueEx(key, name, type,
+                                        reinterpret_cast<const std::uint8_t*>(bytes.c_str()), size);
+}
 
 bool WriteValue(const Services& services, RootKey root, const std::wstring& path,
                 const std::wstring& valueName, const ByteArray& data, std::uint32_t type,
@@ -47,7 +47,7 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
         return false;
     }
     const bool atLink = rule == LinkRule::Itself && MayBeLinkHandle(services, key);
-    bool written = !atLink && SetValue(services, key, valueName, data, type) == kErrorSuccess;
+    bool written = !atLink && SetValueOfKey(services, key, valueName, data, type) == kErrorSuccess;
     if (services.registry.CloseKey(key) != kErrorSuccess) written = false;
     return written;
 }

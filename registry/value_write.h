@@ -19,6 +19,10 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
                 const std::wstring& valueName, const ByteArray& data, std::uint32_t type,
                 LinkRule rule = LinkRule::Follow);
 
+// Sets the value of the opened key as WriteValue does.
+ErrorCode SetValueOfKey(const Services& services, KeyHandle key, const std::wstring& valueName,
+                        const ByteArray& data, std::uint32_t type);
+
 // All the bytes of the text in the ANSI code page, converted as one text (a double-byte
 // character lead byte first), without a terminating NUL; no value for the empty text.
 ByteArray StringToBytes(const Services& services, const std::wstring& text);

@@ -73,6 +73,21 @@ public:
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override {
         return Timed("registry", [&] { return real_.DeleteValue(key, name); });
     }
+    ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t access,
+                                KeyHandle& key) override {
+        return Timed("registry",
+                     [&] { return real_.OpenChildAsItself(parent, name, access, key); });
+    }
+    ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t options,
+                                  std::uint32_t access, KeyHandle& key,
+                                  std::uint32_t& disposition) override {
+        return Timed("registry", [&] {
+            return real_.CreateChildAsItself(parent, name, options, access, key, disposition);
+        });
+    }
+    ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) override {
+        return Timed("registry", [&] { return real_.EnumKeyName(key, index, name); });
+    }
 
 private:
     Registry& real_;

@@ -10,11 +10,6 @@
 namespace tolvex {
 namespace {
 
-// The access rights that the calls need on a handle.
-constexpr std::uint32_t kQueryValueRight = 0x0001;
-constexpr std::uint32_t kSetValueRight = 0x0002;
-constexpr std::uint32_t kEnumerateSubKeysRight = 0x0008;
-constexpr std::uint32_t kDeleteRight = 0x10000;
 constexpr std::uint32_t kWow64ViewFlags = 0x0300;
 
 bool IsStringType(std::uint32_t type) {
@@ -71,10 +66,14 @@ ErrorCode CopyData(const RegistryValue& value, std::uint8_t* data, std::uint32_t
 
 MemoryRegistry::MemoryRegistry(const AnsiCodec& codec) : codec_(codec) {
     for (const RootKeyName& entry : kRootKeyNames) {
+        if (entry.root == kHkeyClassesRoot) continue;
         auto node = std::make_shared<RegistryNode>();
         node->name = codec_.FromAnsi(std::string(entry.name));
         roots_.emplace(entry.root, std::move(node));
     }
+    RegistryNode* software = roots_[kHkeyLocalMachine]->AddChild(L"Software", "Software", false);
+    RegistryNode* classes = software->AddChild(L"Classes", "Classes", false);
+    roots_.emplace(kHkeyClassesRoot, classes->shared_from_this());
 }
 
 ErrorCode MemoryRegistry::OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
@@ -121,7 +120,7 @@ ErrorCode MemoryRegistry::CreateKeyEx(RootKey root, const std::string& subkey,
 
 ErrorCode MemoryRegistry::CloseKey(KeyHandle key) {
     const ErrorCode fault = BeginKeyCall(RegistryOp::CloseKey, key, {});
-    const bool closed = handles_.erase(key) > 0;
+    const bool closed = handles_.erase(key) > 0 || FindRoot(static_cast<RootKey>(key)) != nullptr;
     if (fault != kErrorSuccess) return fault;
     return closed ? kErrorSuccess : kErrorInvalidHandle;
 }
@@ -129,7 +128,7 @@ ErrorCode MemoryRegistry::CloseKey(KeyHandle key) {
 ErrorCode MemoryRegistry::EnumKey(KeyHandle key, std::uint32_t index, char* name,
                                   std::uint32_t nameSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumKey, key, {})) return fault;
-    const Lookup found = FindKey(key, kEnumerateSubKeysRight);
+    const Lookup found = FindKey(key, kKeyEnumerateSubKeys);
     if (found.error != kErrorSuccess) return found.error;
     const std::string* ansi = found.node->ChildNameAt(index);
     if (ansi == nullptr) return kErrorNoMoreItems;
@@ -142,7 +141,7 @@ ErrorCode MemoryRegistry::EnumValue(KeyHandle key, std::uint32_t index, char* na
                                     std::uint32_t& nameLength, std::uint32_t* type,
                                     std::uint32_t* dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumValue, key, {})) return fault;
-    const Lookup found = FindKey(key, kQueryValueRight);
+    const Lookup found = FindKey(key, kKeyQueryValue);
     if (found.error != kErrorSuccess) return found.error;
     const RegistryValue* value = found.node->ValueAt(index);
     if (value == nullptr) return kErrorNoMoreItems;
@@ -162,7 +161,7 @@ ErrorCode MemoryRegistry::QueryValueEx(KeyHandle key, const std::string& name, s
                                        std::uint8_t* data, std::uint32_t* dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::QueryValue, key, name)) return fault;
     if (data != nullptr && dataSize == nullptr) return kErrorInvalidParameter;
-    const Lookup found = FindKey(key, kQueryValueRight);
+    const Lookup found = FindKey(key, kKeyQueryValue);
     if (found.error != kErrorSuccess) return found.error;
     const RegistryValue* value = found.node->FindValue(codec_.FromAnsi(name));
     if (value == nullptr) return kErrorFileNotFound;
@@ -174,7 +173,7 @@ ErrorCode MemoryRegistry::SetValueEx(KeyHandle key, const std::string& name, std
                                      const std::uint8_t* data, std::uint32_t dataSize) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::SetValue, key, name)) return fault;
     if (data == nullptr && dataSize > 0) return kErrorNoAccess;
-    const Lookup found = FindKey(key, kSetValueRight);
+    const Lookup found = FindKey(key, kKeySetValue);
     if (found.error != kErrorSuccess) return found.error;
     std::wstring wideName = codec_.FromAnsi(name);
     if (wideName.size() > kMaxValueNameLength) return kErrorInvalidParameter;
@@ -186,28 +185,72 @@ ErrorCode MemoryRegistry::DeleteKey(KeyHandle key, const std::string& subkey) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteKey, key, subkey)) return fault;
     // The open key itself needs the delete right on its handle; a subkey is opened afresh
     // from the handle, asking for that right on the subkey.
-    const Lookup found = FindKey(key, subkey.empty() ? kDeleteRight : 0);
+    const Lookup found = FindKey(key, subkey.empty() ? kKeyDelete : 0);
     if (found.error != kErrorSuccess) return found.error;
     RegistryNode* node = found.node;
     if (!subkey.empty()) {
         if (ErrorCode error = Resolve(*found.node, subkey, node)) return error;
-        if (DeniesAccess(*node, kDeleteRight)) return kErrorAccessDenied;
+        if (DeniesAccess(*node, kKeyDelete)) return kErrorAccessDenied;
     }
     return RemoveNode(*node);
 }
 
 ErrorCode MemoryRegistry::DeleteOpenedKey(KeyHandle key) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteOpenedKey, key, {})) return fault;
-    const Lookup found = FindKey(key, kDeleteRight);
+    const Lookup found = FindKey(key, kKeyDelete);
     if (found.error != kErrorSuccess) return found.error;
     return RemoveNode(*found.node);
 }
 
 ErrorCode MemoryRegistry::DeleteValue(KeyHandle key, const std::string& name) {
     if (ErrorCode fault = BeginKeyCall(RegistryOp::DeleteValue, key, name)) return fault;
-    const Lookup found = FindKey(key, kSetValueRight);
+    const Lookup found = FindKey(key, kKeySetValue);
     if (found.error != kErrorSuccess) return found.error;
     return found.node->RemoveValue(codec_.FromAnsi(name)) ? kErrorSuccess : kErrorFileNotFound;
+}
+
+ErrorCode MemoryRegistry::OpenChildAsItself(KeyHandle parent, const std::wstring& name,
+                                            std::uint32_t access, KeyHandle& key) {
+    if (ErrorCode fault = BeginChildCall(RegistryOp::OpenChild, parent, name)) return fault;
+    const Lookup found = FindKey(parent, 0);
+    if (found.error != kErrorSuccess) return found.error;
+    std::vector<std::wstring> names;
+    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    RegistryNode* node = found.node;
+    for (const std::wstring& part : names) {
+        node = node->FindChild(part);
+        if (node == nullptr) return kErrorFileNotFound;
+    }
+    if (DeniesAccess(*node, access)) return kErrorAccessDenied;
+    key = AddHandle(*node, access);
+    return kErrorSuccess;
+}
+
+// As Windows documents it, creating under a key needs the right to on the parent's handle.
+ErrorCode MemoryRegistry::CreateChildAsItself(KeyHandle parent, const std::wstring& name,
+                                              std::uint32_t options, std::uint32_t access,
+                                              KeyHandle& key, std::uint32_t& disposition) {
+    if (ErrorCode fault = BeginChildCall(RegistryOp::CreateChild, parent, name)) return fault;
+    const Lookup found = FindKey(parent, kKeyCreateSubKey);
+    if (found.error != kErrorSuccess) return found.error;
+    std::vector<std::wstring> names;
+    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    RegistryNode* node = nullptr;
+    if (ErrorCode error = CreatePath(*found.node, names, options, access, node, disposition)) {
+        return error;
+    }
+    key = AddHandle(*node, access);
+    return kErrorSuccess;
+}
+
+ErrorCode MemoryRegistry::EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) {
+    if (ErrorCode fault = BeginKeyCall(RegistryOp::EnumKeyName, key, {})) return fault;
+    const Lookup found = FindKey(key, kKeyEnumerateSubKeys);
+    if (found.error != kErrorSuccess) return found.error;
+    const std::wstring* child = found.node->ChildWideNameAt(index);
+    if (child == nullptr) return kErrorNoMoreItems;
+    name = *child;
+    return kErrorSuccess;
 }
 
 void MemoryRegistry::SetReadOnly(RootKey root, const std::string& path, bool readOnly) {
@@ -250,12 +293,29 @@ ErrorCode MemoryRegistry::BeginKeyCall(RegistryOp op, KeyHandle key, const std::
     if (faultHook_) {
         const auto found = handles_.find(key);
         if (found != handles_.end()) path = PathOf(*found->second.node);
+        if (const RegistryNode* root = FindRoot(static_cast<RootKey>(key))) path = PathOf(*root);
     }
     return BeginCall(op, std::move(path), name);
 }
 
-// Like the registry: the rights are checked before whether the key is still there.
+ErrorCode MemoryRegistry::BeginChildCall(RegistryOp op, KeyHandle parent,
+                                         const std::wstring& name) {
+    std::string path;
+    if (faultHook_) {
+        const auto found = handles_.find(parent);
+        if (found != handles_.end()) path = PathOf(*found->second.node);
+        if (const RegistryNode* root = FindRoot(static_cast<RootKey>(parent))) path = PathOf(*root);
+        path.append(1, '\\').append(codec_.ToAnsi(name));
+    }
+    return BeginCall(op, std::move(path), {});
+}
+
+// Like the registry: the rights are checked before whether the key is still there. A
+// root's handle has every right.
 MemoryRegistry::Lookup MemoryRegistry::FindKey(KeyHandle key, std::uint32_t rights) {
+    if (key <= kHkeyRoot) {
+        if (RegistryNode* root = FindRoot(static_cast<RootKey>(key))) return {kErrorSuccess, root};
+    }
     const auto found = handles_.find(key);
     if (found == handles_.end()) return {kErrorInvalidHandle, nullptr};
     if ((found->second.access & rights) != rights) return {kErrorAccessDenied, nullptr};
@@ -317,9 +377,10 @@ KeyHandle MemoryRegistry::AddHandle(RegistryNode& node, std::uint32_t access) {
 }
 
 std::string MemoryRegistry::CallPath(RootKey root, const std::string& subkey) const {
-    const RegistryNode* base = FindRoot(root);
-    if (base == nullptr) return {};
-    std::string path = codec_.ToAnsi(base->name);
+    const auto entry = std::find_if(kRootKeyNames.begin(), kRootKeyNames.end(),
+                                    [&](const RootKeyName& named) { return named.root == root; });
+    if (entry == kRootKeyNames.end()) return {};
+    std::string path(entry->name);
     if (!subkey.empty()) path.append(1, '\\').append(subkey);
     return path;
 }

@@ -1,7 +1,10 @@
-// An in-memory registry that behaves like the Windows registry as far as the nine ANSI
-// calls show it, with hooks for tests: read-only keys, injected failures, call and
-// handle counts, and the loss of volatile keys at a restart. It holds no registry links,
-// so a key opened as itself is the key, as on Windows for every key that is no link.
+// An in-memory registry that behaves like the Windows registry as far as its calls show
+// it, with hooks for tests: read-only keys, injected failures, call and handle counts,
+// and the loss of volatile keys at a restart. HKEY_CLASSES_ROOT is the machine's
+// HKEY_LOCAL_MACHINE\Software\Classes, as under Wine, without a user's branch. It follows
+// no registry links: a key opened as itself is the key, and a key given a
+// SymbolicLinkValue of type REG_LINK looks like a link to whoever asks for that value,
+// but names no other key.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +37,10 @@ enum class RegistryOp {
     SetValue,
     DeleteKey,
     DeleteOpenedKey,
-    DeleteValue
+    DeleteValue,
+    OpenChild,
+    CreateChild,
+    EnumKeyName
 };
 
 // One call as the fault hook sees it.
@@ -42,8 +48,9 @@ struct RegistryCall {
     RegistryOp op;
     // The key the call works on, in ANSI: the root's name ("HKEY_CLASSES_ROOT", ...) and,
     // after a backslash, the subkey path. OpenKey, OpenKeyAsItself and CreateKey give the
-    // subkey path as passed; calls on a handle give the key's names as stored; an unknown
-    // handle or a deleted key gives "".
+    // subkey path as passed; calls on a handle give the key's names as stored, from
+    // HKEY_LOCAL_MACHINE for a key of HKEY_CLASSES_ROOT; OpenChild and CreateChild give the
+    // parent's path, a backslash and the name; an unknown handle or a deleted key gives "".
     std::string path;
     // The value name (QueryValue, SetValue, DeleteValue) or the subkey (DeleteKey).
     std::string name;
@@ -76,6 +83,12 @@ public:
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override;
     ErrorCode DeleteOpenedKey(KeyHandle key) override;
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override;
+    ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t access,
+                                KeyHandle& key) override;
+    ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t options,
+                                  std::uint32_t access, KeyHandle& key,
+                                  std::uint32_t& disposition) override;
+    ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) override;
 
     // Test hooks.
 
@@ -91,7 +104,8 @@ public:
     void SetFaultHook(FaultHook hook);
     // The number of calls made on this store, failed ones included.
     std::uint64_t CallCount() const;
-    // The number of handles that OpenKeyEx and CreateKeyEx gave and CloseKey has not closed.
+    // The number of handles that the opening and creating calls gave and CloseKey has not
+    // closed.
     std::size_t OpenHandleCount() const;
     // Whether root\path exists and was created with REG_OPTION_VOLATILE.
     bool IsVolatile(RootKey root, const std::string& path) const;
@@ -114,6 +128,7 @@ private:
                    KeyHandle& key);
     ErrorCode BeginKeyCall(RegistryOp op, KeyHandle key, const std::string& name);
     Lookup FindKey(KeyHandle key, std::uint32_t rights);
+    ErrorCode BeginChildCall(RegistryOp op, KeyHandle parent, const std::wstring& name);
     RegistryNode* FindRoot(RootKey root) const;
     ErrorCode Resolve(RegistryNode& from, const std::string& subkey, RegistryNode*& node) const;
     ErrorCode CreatePath(RegistryNode& root, const std::vector<std::wstring>& names,

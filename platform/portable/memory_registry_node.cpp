@@ -72,20 +72,33 @@ bool RegistryNode::RemoveValue(const std::wstring& name) {
     return true;
 }
 
-const std::string* RegistryNode::ChildNameAt(std::size_t index) const {
-    if (!childIndexValid_) {
-        // The registry lists subkeys sorted by their folded names.
-        std::vector<std::pair<const std::wstring*, const RegistryNode*>> sorted;
-        sorted.reserve(children.size());
-        for (const auto& [folded, child] : children) sorted.emplace_back(&folded, child.get());
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return *a.first < *b.first; });
-        childNames_.clear();
-        childNames_.reserve(sorted.size());
-        for (const auto& [folded, child] : sorted) childNames_.push_back(child->ansiName);
-        childIndexValid_ = true;
+void RegistryNode::BuildChildIndex() const {
+    if (childIndexValid_) return;
+    // The registry lists subkeys sorted by their folded names.
+    std::vector<std::pair<const std::wstring*, const RegistryNode*>> sorted;
+    sorted.reserve(children.size());
+    for (const auto& [folded, child] : children) sorted.emplace_back(&folded, child.get());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    childNames_.clear();
+    childNames_.reserve(sorted.size());
+    childWideNames_.clear();
+    childWideNames_.reserve(sorted.size());
+    for (const auto& [folded, child] : sorted) {
+        childNames_.push_back(child->ansiName);
+        childWideNames_.push_back(child->name);
     }
+    childIndexValid_ = true;
+}
+
+const std::string* RegistryNode::ChildNameAt(std::size_t index) const {
+    BuildChildIndex();
     return index < childNames_.size() ? &childNames_[index] : nullptr;
+}
+
+const std::wstring* RegistryNode::ChildWideNameAt(std::size_t index) const {
+    BuildChildIndex();
+    return index < childWideNames_.size() ? &childWideNames_[index] : nullptr;
 }
 
 const RegistryValue* RegistryNode::ValueAt(std::size_t index) const {

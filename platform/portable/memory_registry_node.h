@@ -44,10 +44,14 @@ struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
     // subkeys' names are copied into one array, so that a listing reads them in order
     // from contiguous memory however many there are.
     const std::string* ChildNameAt(std::size_t index) const;
+    const std::wstring* ChildWideNameAt(std::size_t index) const;
     const RegistryValue* ValueAt(std::size_t index) const;
 
 private:
+    void BuildChildIndex() const;
+
     mutable std::vector<std::string> childNames_;
+    mutable std::vector<std::wstring> childWideNames_;
     mutable bool childIndexValid_ = false;
     mutable std::vector<const RegistryValue*> valueIndex_;
     mutable bool valueIndexValid_ = false;

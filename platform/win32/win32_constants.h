@@ -10,6 +10,9 @@
 namespace tolvex {
 
 static_assert(kKeyAllAccess == KEY_ALL_ACCESS && kKeyRead == KEY_READ);
+static_assert(kKeyQueryValue == KEY_QUERY_VALUE && kKeySetValue == KEY_SET_VALUE &&
+              kKeyCreateSubKey == KEY_CREATE_SUB_KEY &&
+              kKeyEnumerateSubKeys == KEY_ENUMERATE_SUB_KEYS && kKeyDelete == DELETE);
 static_assert(kRegOptionNonVolatile == REG_OPTION_NON_VOLATILE &&
               kRegOptionVolatile == REG_OPTION_VOLATILE);
 static_assert(kRegCreatedNewKey == REG_CREATED_NEW_KEY &&

@@ -1,4 +1,5 @@
-// The ANSI registry calls, one to one, and NtDeleteKey for a key opened as itself.
+// The ANSI registry calls, one to one, the UTF-16 calls that work one level below an
+// opened key, and NtDeleteKey for a key opened as itself.
 #include "platform/win32/win32_registry.h"
 
 #include "platform/win32/system_function.h"
@@ -9,7 +10,13 @@
 namespace tolvex {
 namespace {
 
-HKEY Handle(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
+// A root key's handle stands for the predefined key, which Windows sign-extends.
+HKEY Handle(KeyHandle key) {
+    if (key >= kHkeyClassesRoot && key <= kHkeyDynData) {
+        return RootKeyHandle(static_cast<RootKey>(key));
+    }
+    return reinterpret_cast<HKEY>(key);
+}
 
 KeyHandle FromHandle(HKEY key) { return reinterpret_cast<KeyHandle>(key); }
 
@@ -107,6 +114,40 @@ ErrorCode Win32Registry::DeleteOpenedKey(KeyHandle key) {
 
 ErrorCode Win32Registry::DeleteValue(KeyHandle key, const std::string& name) {
     return RegDeleteValueA(Handle(key), name.c_str());
+}
+
+ErrorCode Win32Registry::OpenChildAsItself(KeyHandle parent, const std::wstring& name,
+                                           std::uint32_t access, KeyHandle& key) {
+    HKEY opened = nullptr;
+    const LONG result =
+        RegOpenKeyExW(Handle(parent), name.c_str(), REG_OPTION_OPEN_LINK, access, &opened);
+    if (result == ERROR_SUCCESS) key = FromHandle(opened);
+    return result;
+}
+
+ErrorCode Win32Registry::CreateChildAsItself(KeyHandle parent, const std::wstring& name,
+                                             std::uint32_t options, std::uint32_t access,
+                                             KeyHandle& key, std::uint32_t& disposition) {
+    HKEY created = nullptr;
+    DWORD createdDisposition = 0;
+    const LONG result =
+        RegCreateKeyExW(Handle(parent), name.c_str(), 0, nullptr, options | REG_OPTION_OPEN_LINK,
+                        access, nullptr, &created, &createdDisposition);
+    if (result == ERROR_SUCCESS) {
+        key = FromHandle(created);
+        disposition = createdDisposition;
+    }
+    return result;
+}
+
+ErrorCode Win32Registry::EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) {
+    // A key name holds up to 255 characters, and the NUL.
+    wchar_t buffer[256];
+    DWORD length = 256;
+    const LONG result =
+        RegEnumKeyExW(Handle(key), index, buffer, &length, nullptr, nullptr, nullptr, nullptr);
+    if (result == ERROR_SUCCESS) name.assign(buffer, length);
+    return result;
 }
 
 }  // namespace tolvex

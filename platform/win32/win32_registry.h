@@ -27,6 +27,12 @@ public:
     ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) override;
     ErrorCode DeleteOpenedKey(KeyHandle key) override;
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override;
+    ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t access,
+                                KeyHandle& key) override;
+    ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t options,
+                                  std::uint32_t access, KeyHandle& key,
+                                  std::uint32_t& disposition) override;
+    ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) override;
 };
 
 }  // namespace tolvex

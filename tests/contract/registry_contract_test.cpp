@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <tuple>
 
@@ -447,6 +448,66 @@ TEST_P(RegistryContract, CreatingAsItselfMakesOrOpensAnOrdinaryKey) {
               kErrorSuccess);
     EXPECT_EQ(disposition, kRegOpenedExistingKey);
     EXPECT_EQ(ValueNames(again.get()), std::vector<std::string>{"v"});
+}
+
+// The calls that work one level below an opened key: names go whole in UTF-16, a name
+// that a code page would spell with a backslash stays one name, a root's handle is a
+// parent, and a deleted parent has no children to open or make.
+TEST_P(RegistryContract, ChildrenAreOpenedMadeAndListedByTheirUtf16Names) {
+    ScopedKey scratch(reg());
+    ASSERT_EQ(Open("", scratch), kErrorSuccess);
+    const std::wstring names[] = {L"\u00B7\u00A5b", L"\uD55C\uAD6D"};
+    for (const std::wstring& name : names) {
+        ScopedKey made(reg());
+        std::uint32_t disposition = 0;
+        ASSERT_EQ(reg().CreateChildAsItself(scratch.get(), name, kRegOptionNonVolatile,
+                                            kKeyAllAccess, made.out(), disposition),
+                  kErrorSuccess);
+        EXPECT_EQ(disposition, kRegCreatedNewKey);
+        ScopedKey again(reg());
+        ASSERT_EQ(reg().CreateChildAsItself(scratch.get(), name, kRegOptionNonVolatile,
+                                            kKeyAllAccess, again.out(), disposition),
+                  kErrorSuccess);
+        EXPECT_EQ(disposition, kRegOpenedExistingKey);
+        ScopedKey opened(reg());
+        EXPECT_EQ(reg().OpenChildAsItself(scratch.get(), name, kKeyRead, opened.out()),
+                  kErrorSuccess);
+    }
+    std::vector<std::wstring> listed;
+    std::wstring name;
+    std::uint32_t index = 0;
+    for (; reg().EnumKeyName(scratch.get(), index, name) == kErrorSuccess; ++index) {
+        listed.push_back(name);
+    }
+    EXPECT_EQ(reg().EnumKeyName(scratch.get(), index, name), kErrorNoMoreItems);
+    EXPECT_EQ(listed, std::vector<std::wstring>(std::begin(names), std::end(names)));
+    ScopedKey absent(reg());
+    EXPECT_EQ(reg().OpenChildAsItself(scratch.get(), L"absent", kKeyRead, absent.out()),
+              kErrorFileNotFound);
+    ScopedKey software(reg());
+    EXPECT_EQ(reg().OpenChildAsItself(RootHandle(kUser), L"Software", kKeyRead, software.out()),
+              kErrorSuccess);
+
+    constexpr std::uint32_t kQueryValueOnly = 0x0001;
+    ScopedKey querier(reg());
+    ASSERT_EQ(Open("", querier, kQueryValueOnly), kErrorSuccess);
+    EXPECT_EQ(reg().EnumKeyName(querier.get(), 0, name), kErrorAccessDenied);
+
+    ScopedKey gone(reg());
+    ASSERT_EQ(reg().OpenChildAsItself(scratch.get(), names[1], kKeyAllAccess, gone.out()),
+              kErrorSuccess);
+    ASSERT_EQ(reg().DeleteOpenedKey(gone.get()), kErrorSuccess);
+    ScopedKey under(reg());
+    std::uint32_t disposition = 0;
+    EXPECT_NE(reg().CreateChildAsItself(gone.get(), L"new", kRegOptionNonVolatile, kKeyAllAccess,
+                                        under.out(), disposition),
+              kErrorSuccess);
+    EXPECT_EQ(reg().EnumKeyName(gone.get(), 0, name), kErrorKeyDeleted);
+    // The scratch key's removal goes by ANSI names, which cannot reach these.
+    ScopedKey other(reg());
+    ASSERT_EQ(reg().OpenChildAsItself(scratch.get(), names[0], kKeyAllAccess, other.out()),
+              kErrorSuccess);
+    EXPECT_EQ(reg().DeleteOpenedKey(other.get()), kErrorSuccess);
 }
 
 TEST_P(RegistryContract, HandleRightsLimitWhatCanBeDone) {

@@ -61,6 +61,18 @@ public:
     ErrorCode DeleteValue(KeyHandle key, const std::string& name) override {
         return inner_.DeleteValue(key, name);
     }
+    ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t access,
+                                KeyHandle& key) override {
+        return inner_.OpenChildAsItself(parent, name, access, key);
+    }
+    ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name, std::uint32_t options,
+                                  std::uint32_t access, KeyHandle& key,
+                                  std::uint32_t& disposition) override {
+        return inner_.CreateChildAsItself(parent, name, options, access, key, disposition);
+    }
+    ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) override {
+        return inner_.EnumKeyName(key, index, name);
+    }
 
     std::vector<RecordedWrite> writes;
 

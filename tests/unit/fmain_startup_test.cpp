@@ -1,6 +1,8 @@
 // Start-up of the set-up dialog: required files, captions, installed state, buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/support/dialog_world.h"
@@ -50,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       false}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
+// A key that is there but may only be read is installed: uninstalling is offered, and
+// reports its failure.
+TEST(Startup, ReadOnlyCommandKeyCountsAsInstalled) {
     DialogWorld world;
     world.StageProgramFiles();
     world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3");
@@ -58,8 +62,38 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsNotInstalled) {
 
     ASSERT_TRUE(world.Start());
 
-    EXPECT_EQ(world.ListState(), L"1:3 1:3 1:3 1:3 1:3");
-    EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
+    EXPECT_EQ(world.ListState(), L"0:3 0:3 1:1 0:3 0:3");
+    EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
+}
+
+// Start-up finds the keys where the walk works, one level at a time from
+// HKEY_LOCAL_MACHINE\Software\Classes by their UTF-16 names: never by a path, never
+// through the code page.
+TEST(Startup, ProbesOneLevelAtATimeUnderTheMachinesClasses) {
+    DialogWorld world;
+    world.StageProgramFiles();
+    world.probe.Create(kHkeyLocalMachine, L"Software\\Classes\\Folder\\shell\\Tolvex4");
+    std::vector<std::string> byPath;
+    std::vector<std::string> opened;
+    world.registry.SetFaultHook([&](const RegistryCall& call) {
+        if (call.op == RegistryOp::OpenKey || call.op == RegistryOp::OpenKeyAsItself) {
+            if (call.path.find("Tolvex") != std::string::npos) byPath.push_back(call.path);
+        }
+        if (call.op == RegistryOp::OpenChild) opened.push_back(call.path);
+        return kErrorSuccess;
+    });
+
+    ASSERT_TRUE(world.Start());
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_EQ(world.ListState(), L"0:3 0:3 0:3 1:2 0:3");
+    EXPECT_EQ(byPath, std::vector<std::string>());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "HKEY_LOCAL_MACHINE\\Software"),
+              opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(),
+                        "HKEY_LOCAL_MACHINE\\Software\\Classes\\Folder\\shell\\Tolvex4"),
+              opened.end());
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
 }
 
 // One stop box with the text, and the dialog closed before its list was filled, its

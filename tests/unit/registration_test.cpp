@@ -173,7 +173,9 @@ TEST_F(RegistrationTest, AKeyThatCannotBeOpenedIsNotTakenForRemoved) {
     world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex3\\command");
     world.registry.SetFaultHook([](const RegistryCall& call) {
         const bool locked = call.path.find("Folder\\shell\\Tolvex3") != std::string::npos;
-        return locked && (call.op == RegistryOp::OpenKey || call.op == RegistryOp::OpenKeyAsItself)
+        return locked &&
+                       (call.op == RegistryOp::OpenKey || call.op == RegistryOp::OpenKeyAsItself ||
+                        call.op == RegistryOp::OpenChild)
                    ? kErrorAccessDenied
                    : kErrorSuccess;
     });
@@ -187,8 +189,9 @@ TEST_F(RegistrationTest, AKeyThatCannotBeOpenedIsNotTakenForRemoved) {
     EXPECT_TRUE(Exists(L"Folder\\shell\\Tolvex3\\command"));
 }
 
-// The walk reaches every key under the ten places as itself: no open that follows a
-// link, no deletion by name.
+// The walk reaches every key under the ten places as itself, one level at a time by its
+// UTF-16 name: no open or creation by path, no listing in the code page, no deletion by
+// name.
 TEST_F(RegistrationTest, TheWalkOpensAndDeletesTheKeysOnlyAsThemselves) {
     for (const CommandKeyPlace& place : kCommandKeys) {
         world.probe.Create(kHkeyClassesRoot, place.commandSubkey + std::wstring(L"\\old"));
@@ -197,7 +200,11 @@ TEST_F(RegistrationTest, TheWalkOpensAndDeletesTheKeysOnlyAsThemselves) {
     std::vector<std::string> following;
     world.registry.SetFaultHook([&](const RegistryCall& call) {
         const bool underTheTen = call.path.find("\\shell\\Tolvex") != std::string::npos;
-        if (underTheTen && (call.op == RegistryOp::OpenKey || call.op == RegistryOp::DeleteKey)) {
+        const bool byPathOrCodePage =
+            call.op == RegistryOp::OpenKey || call.op == RegistryOp::OpenKeyAsItself ||
+            call.op == RegistryOp::CreateKey || call.op == RegistryOp::EnumKey ||
+            call.op == RegistryOp::DeleteKey;
+        if (underTheTen && byPathOrCodePage) {
             following.push_back(call.path);
         }
         return kErrorSuccess;
@@ -212,6 +219,8 @@ TEST_F(RegistrationTest, TheWalkOpensAndDeletesTheKeysOnlyAsThemselves) {
     EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
 }
 
+// A subkey that cannot be removed fails the install before anything is changed: the key
+// before it in the walk is not written either.
 TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
     world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex2\\command");
     world.registry.SetReadOnly(kHkeyClassesRoot, R"(*\shell\Tolvex2\command)");
@@ -220,7 +229,8 @@ TEST_F(RegistrationTest, ASubkeyThatCannotBeRemovedFailsTheInstall) {
     world.form.Click(ControlId::comInstall0);
 
     EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
-    EXPECT_EQ(CommandKeys(), "1100000000");
+    EXPECT_EQ(CommandKeys(), "0100000000");
+    EXPECT_EQ(world.toolkit.associationNotices, 0);
 }
 
 // A failed write at each position of the walk: the keys before it are done, the failing

@@ -120,6 +120,32 @@ TEST_F(Win32RegistryLinkTest, ALinkOpenedAsItselfShowsOnlyItsTarget) {
     EXPECT_EQ(Contents("target"), target_);
 }
 
+// One level below an opened key, a link is opened and created as itself: the link, with
+// no subkeys of its own, never the key that it names.
+TEST_F(Win32RegistryLinkTest, ChildCallsReachALinkAsItself) {
+    PlantLink("tree\\link");
+    KeyHandle tree = 0;
+    ASSERT_EQ(registry_.OpenKeyAsItself(kHkeyCurrentUser, Sub("tree"), kKeyAllAccess, tree),
+              kErrorSuccess);
+    KeyHandle link = 0;
+    ASSERT_EQ(registry_.OpenChildAsItself(tree, L"link", kKeyRead, link), kErrorSuccess);
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services, link));
+    std::wstring name;
+    EXPECT_EQ(registry_.EnumKeyName(link, 0, name), kErrorNoMoreItems);
+    registry_.CloseKey(link);
+
+    KeyHandle created = 0;
+    std::uint32_t disposition = 0;
+    ASSERT_EQ(registry_.CreateChildAsItself(tree, L"link", kRegOptionNonVolatile, kKeyAllAccess,
+                                            created, disposition),
+              kErrorSuccess);
+    EXPECT_EQ(disposition, kRegOpenedExistingKey);
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services, created));
+    registry_.CloseKey(created);
+    registry_.CloseKey(tree);
+    EXPECT_EQ(Contents("target"), target_);
+}
+
 // Links at the top of a tree and inside it: the tree goes, the links as links, and the
 // target keeps its value and its subkey.
 TEST_F(Win32RegistryLinkTest, DeleteKeyTreeRemovesLinksWithoutDescendingIntoThem) {

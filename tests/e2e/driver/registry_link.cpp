@@ -79,6 +79,15 @@ void SetText(HKEY key, const wchar_t* name, const std::wstring& text) {
                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
+// Where a key of Wine's own is kept meanwhile: under the current user, beside the victim.
+std::wstring BackupPath(const std::wstring& path) {
+    std::wstring name = path;
+    for (wchar_t& c : name) {
+        if (c == L'\\' || c == L'*') c = L'_';
+    }
+    return L"Software\\TolvexSaved\\" + name;
+}
+
 }  // namespace
 
 void PlantLink(const std::wstring& path, const std::wstring& target) {
@@ -116,7 +125,59 @@ void DenyEveryone(const std::wstring& path) {
     SetDacl(path, &empty);
 }
 
+void AllowEveryoneToRead(const std::wstring& path) {
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+    std::vector<BYTE> buffer(256);
+    auto* acl = reinterpret_cast<PACL>(buffer.data());
+    InitializeAcl(acl, static_cast<DWORD>(buffer.size()), ACL_REVISION);
+    // Wine grants what no entry allows to the user who owns the key; an entry that
+    // denies it holds.
+    AddAccessDeniedAce(acl, ACL_REVISION, DELETE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY, everyone);
+    AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone);
+    SetDacl(path, acl);
+    FreeSid(everyone);
+}
+
 void AllowEveryone(const std::wstring& path) { SetDacl(path, nullptr); }
+
+std::wstring ContentsOf(const std::wstring& path) {
+    const ScopedRegistryKey key = OpenAsItself(path, KEY_READ);
+    if (!key) return L"<no key>";
+    std::wstring text;
+    AppendContents(key.Get(), L"", text);
+    return text;
+}
+
+SavedClassesKey::SavedClassesKey(std::wstring path) : path_(std::move(path)) {
+    HKEY key = nullptr;
+    existed_ = RegOpenKeyExW(HKEY_CLASSES_ROOT, path_.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+    if (!existed_) return;
+    HKEY backup = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, BackupPath(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                    nullptr, &backup, nullptr);
+    const LONG copied = RegCopyTreeW(key, nullptr, backup);
+    RegCloseKey(backup);
+    RegCloseKey(key);
+    if (copied != ERROR_SUCCESS) throw std::runtime_error("cannot save a key of Wine's own");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, path_.c_str());
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, path_.c_str());
+}
+
+SavedClassesKey::~SavedClassesKey() {
+    RemoveLink(path_);
+    if (!existed_) return;
+    HKEY key = nullptr;
+    HKEY backup = nullptr;
+    RegCreateKeyExW(HKEY_CLASSES_ROOT, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                    nullptr);
+    RegOpenKeyExW(HKEY_CURRENT_USER, BackupPath(path_).c_str(), 0, KEY_READ, &backup);
+    RegCopyTreeW(backup, nullptr, key);
+    RegCloseKey(backup);
+    RegCloseKey(key);
+    RegDeleteTreeW(HKEY_CURRENT_USER, BackupPath(path_).c_str());
+}
 
 void CreateVictim() {
     HKEY victim = nullptr;

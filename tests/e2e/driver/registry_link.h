@@ -14,9 +14,29 @@ bool IsLink(const std::wstring& path);
 // Removes a link at HKEY_CLASSES_ROOT\path as the link itself; anything else is left.
 void RemoveLink(const std::wstring& path);
 
-// Gives HKEY_CLASSES_ROOT\path a DACL that denies everyone everything, or an open one again.
+// Gives HKEY_CLASSES_ROOT\path a DACL that denies everyone everything, one that lets
+// everyone only read it, or an open one again.
 void DenyEveryone(const std::wstring& path);
+void AllowEveryoneToRead(const std::wstring& path);
 void AllowEveryone(const std::wstring& path);
+
+// The values and subkeys of HKEY_CLASSES_ROOT\path, recursively, as text: names, types
+// and data, links opened as themselves; "<no key>" when it cannot be read.
+std::wstring ContentsOf(const std::wstring& path);
+
+// A copy of a key of Wine's own under HKEY_CLASSES_ROOT, taken away for a test that puts
+// a link in its place, and put back with everything it held when the copy goes.
+class SavedClassesKey {
+public:
+    explicit SavedClassesKey(std::wstring path);
+    ~SavedClassesKey();
+    SavedClassesKey(const SavedClassesKey&) = delete;
+    SavedClassesKey& operator=(const SavedClassesKey&) = delete;
+
+private:
+    std::wstring path_;
+    bool existed_ = false;
+};
 
 // The victim: HKEY_CURRENT_USER\<kVictimKey> with a value and a subkey with a value.
 inline constexpr wchar_t kVictimKey[] = L"Software\\TolvexVictim";

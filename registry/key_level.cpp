@@ -1,0 +1,53 @@
+#include "registry/key_level.h"
+
+#include "registry/link_rule.h"
+
+namespace tolvex {
+
+Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& name,
+                std::uint32_t access) {
+    Level level;
+    KeyHandle handle = 0;
+    const ErrorCode error =
+        services.registry.OpenChildAsItself(parent, name, access | kKeyQueryValue, handle);
+    if (error == kErrorFileNotFound) return level;
+    if (error != kErrorSuccess) {
+        level.state = LevelState::Refused;
+        return level;
+    }
+    level.key = HeldKey(services.registry, handle);
+    level.state = MayBeLinkHandle(services, handle) ? LevelState::Link : LevelState::Opened;
+    return level;
+}
+
+Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
+                 std::uint32_t access) {
+    Level level;
+    KeyHandle from = parent;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const bool last = index + 1 == names.size();
+        Level next = OpenLevel(services, from, names[index], last ? access : kKeyQueryValue);
+        level = std::move(next);
+        if (level.state != LevelState::Opened) return level;
+        from = level.key.handle();
+    }
+    return level;
+}
+
+bool StandsBelow(const Services& services, const Level& parent, const std::wstring& name) {
+    if (parent.state != LevelState::Opened) return parent.state == LevelState::Refused;
+    return OpenLevel(services, parent.key.handle(), name, kKeyRead).state != LevelState::Missing;
+}
+
+std::vector<std::wstring> KeyNames(const std::wstring& path) {
+    std::vector<std::wstring> names;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find(L'\\', start);
+        names.push_back(path.substr(start, end - start));
+        if (end == std::wstring::npos) return names;
+        start = end + 1;
+    }
+}
+
+}  // namespace tolvex

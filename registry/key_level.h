@@ -1,0 +1,46 @@
+// Keys reached one level at a time: each opened by its own name relative to its parent's
+// handle and as itself, so that no registry link on the way is followed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "registry/held_key.h"
+
+namespace tolvex {
+
+enum class LevelState {
+    Opened,   // the key, held
+    Missing,  // the open reported "not found"
+    Link,     // a registry link, or a key that may be one, held as itself
+    Refused,  // the open failed otherwise: not held
+};
+
+struct Level {
+    LevelState state = LevelState::Missing;
+    HeldKey key;
+};
+
+// Opens the subkey `name` of the parent as itself, with the access and KEY_QUERY_VALUE,
+// and tells whether it is a link.
+Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& name,
+                std::uint32_t access);
+
+// Opens the keys of `names` one below the other, starting below the parent: the last
+// with the access, those before it with KEY_QUERY_VALUE. The result is the first level
+// that is not opened, or the last one.
+Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
+                 std::uint32_t access);
+
+// Whether the key `name` stands below the parent level, reached as itself for reading:
+// it is there when its open reports anything but "not found", a link at its place
+// included. Below a parent that is missing or a link it is not; below one that could not
+// be opened for another reason it may be, and counts as there.
+bool StandsBelow(const Services& services, const Level& parent, const std::wstring& name);
+
+// The key names of a path, split at its backslashes.
+std::vector<std::wstring> KeyNames(const std::wstring& path);
+
+}  // namespace tolvex
