@@ -59,6 +59,9 @@ std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
         {L"Cannot run from the folder \"", folder, L"\": ", why, L". Nothing was changed."});
 }
 
+constexpr const wchar_t* kCaptionAdvice =
+    L". Nothing was changed; save Install.ini as UTF-16 LE or use other characters.";
+
 std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
     const wchar_t* why = L"";
     switch (refused.fault) {
@@ -76,9 +79,7 @@ std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
             break;
     }
     return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
-                   why,
-                   L". Nothing was changed; save Install.ini as UTF-16 LE or use other "
-                   L"characters."});
+                   why, kCaptionAdvice});
 }
 
 // The commands and targets of an install, as "commands 2 4 for folders".
