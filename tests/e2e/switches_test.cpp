@@ -138,7 +138,8 @@ TEST_F(PercentFolderTest, InstallIsRefused) {
     EXPECT_EQ(PresentKeys(), "0000000000");
 }
 
-// A DACL that denies everyone everything: the key is still there.
+// A DACL that denies everyone everything: the walk cannot open that key before its first
+// change, so it changes nothing, and the other nine keys stay too.
 TEST_F(SwitchesTest, UninstallOfAKeyThatNobodyMayOpenFails) {
     ExpectRun(L"/install", 0, L"Installed");
     const CommandKeyPlace& locked = CommandKeyOf(TargetFolders, 3);
@@ -149,7 +150,7 @@ TEST_F(SwitchesTest, UninstallOfAKeyThatNobodyMayOpenFails) {
 
     AllowEveryone(locked.key);
     AllowEveryone(locked.commandSubkey);
-    EXPECT_EQ(PresentKeys(), "0000000100");
+    EXPECT_EQ(PresentKeys(), "1111111111");
 }
 
 TEST_F(SwitchesTest, ARunningDialogKeepsTheKeysAsTheyAre) {
