@@ -1,5 +1,6 @@
 #include "dialog/walk_plan.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -23,9 +24,13 @@ CommandWalkPlan InstallPlan(const std::wstring& appDir, const CommandChoices& ch
 
 std::optional<RefusedCaption> RefusedPlanCaption(const Services& services,
                                                  const CommandWalkPlan& plan) {
+    // A command written for files and for folders has one caption, checked once.
     std::vector<CaptionToWrite> captions;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
-        if (plan[pass]) captions.push_back({kCommandKeys[pass].command, plan[pass]->caption});
+        const int command = kCommandKeys[pass].command;
+        const bool listed = std::any_of(captions.begin(), captions.end(),
+                                        [command](const auto& c) { return c.command == command; });
+        if (plan[pass] && !listed) captions.push_back({command, plan[pass]->caption});
     }
     return FindRefusedCaption(services, IniFilePath(services), captions);
 }
