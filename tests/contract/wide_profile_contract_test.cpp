@@ -6,19 +6,10 @@
 #include <vector>
 
 #include "platform/portable/portable_wide_profile.h"
+#include "tests/support/utf16_file.h"
 
 namespace tolvex {
 namespace {
-
-// The text as UTF-16 LE bytes, with a byte-order mark.
-std::string Utf16File(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
-}
 
 struct WideReadCase {
     const char* name;

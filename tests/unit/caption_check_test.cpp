@@ -8,6 +8,7 @@
 
 #include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/utf16_file.h"
 
 namespace tolvex::testing {
 namespace {
@@ -24,16 +25,6 @@ std::wstring RefusalBox(int command, const std::wstring& why, const wchar_t* wha
     return L"コマンド " + std::to_wstring(command) +
            L" の名前は、Install.ini にあるとおりには書き込めません。\r\n" + why +
            L"\r\nインストールできません。何も変更していません。\r\n\r\n" + whatToDo;
-}
-
-// The text as UTF-16 LE bytes, with a byte-order mark.
-std::string Utf16File(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
 }
 
 std::string Repeat(const std::string& text, int times) {
