@@ -1,61 +1,77 @@
 #include "platform/win32/window_subclass.h"
 
-#include "platform/win32/system_function.h"
-
-#include <commctrl.h>
+#include <algorithm>
+#include <vector>
 
 namespace tolvex {
 namespace {
 
-struct SubclassFunctions {
-    using Set = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
-    using Remove = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR);
-    using Default = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
-    Set set;
-    Remove remove;
-    Default pass;
-
-    bool Loaded() const { return set != nullptr && remove != nullptr && pass != nullptr; }
+// A window whose procedure is ours: its subclasses, the oldest first, and the procedure
+// that it had before.
+struct SubclassedWindow {
+    HWND window = nullptr;
+    WNDPROC original = nullptr;
+    std::vector<std::unique_ptr<WindowSubclass>> subclasses;
 };
 
-// From the common controls that the program has loaded for its controls.
-const SubclassFunctions& Functions() {
-    static const SubclassFunctions functions{
-        LoadSystemFunction<SubclassFunctions::Set>(L"comctl32.dll", "SetWindowSubclass"),
-        LoadSystemFunction<SubclassFunctions::Remove>(L"comctl32.dll", "RemoveWindowSubclass"),
-        LoadSystemFunction<SubclassFunctions::Default>(L"comctl32.dll", "DefSubclassProc")};
-    return functions;
+// Kept in the process and looked up by window, so that a message costs no call outside
+// it: the common controls' subclassing reads a window property for every message, which
+// under Wine is a round trip to the server, several per message sent to a control. A
+// message handler may destroy its window, so a message holds the entry it works on.
+std::vector<std::shared_ptr<SubclassedWindow>>& Subclassed() {
+    static std::vector<std::shared_ptr<SubclassedWindow>> windows;
+    return windows;
 }
 
-// Each subclass of a window is told apart by its own address, so that several chain.
-// Subclass installs this procedure only once all three functions are loaded, which the
-// analyser cannot see: hence the two NOLINTs below.
-LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                              DWORD_PTR data) {
-    auto* subclass = reinterpret_cast<WindowSubclass*>(data);
-    const SubclassFunctions& functions = Functions();
+std::shared_ptr<SubclassedWindow> Find(HWND window) {
+    const auto& windows = Subclassed();
+    const auto found = std::find_if(windows.begin(), windows.end(), [window](const auto& entry) {
+        return entry->window == window;
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+void Forget(HWND window) {
+    auto& windows = Subclassed();
+    std::erase_if(windows, [window](const auto& entry) { return entry->window == window; });
+}
+
+LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const std::shared_ptr<SubclassedWindow> entry = Find(window);
+    if (!entry) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        // The window's last message: nothing reaches the subclass after it.
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-        functions.remove(window, &SubclassProc, id);
-        const std::unique_ptr<WindowSubclass> owned(subclass);
-    } else if (const std::optional<LRESULT> answer =
-                   subclass->OnMessage(window, message, wParam, lParam)) {
-        return *answer;
+        // The window's last message: its subclasses go with it, after its own procedure.
+        Forget(window);
+        return CallWindowProcW(entry->original, window, message, wParam, lParam);
     }
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-    return functions.pass(window, message, wParam, lParam);
+    // The newest subclass sees each message first. One that a handler adds meanwhile
+    // sees the next message.
+    for (std::size_t index = entry->subclasses.size(); index-- > 0;) {
+        if (const std::optional<LRESULT> answer =
+                entry->subclasses[index]->OnMessage(window, message, wParam, lParam)) {
+            return *answer;
+        }
+    }
+    return CallWindowProcW(entry->original, window, message, wParam, lParam);
 }
 
 }  // namespace
 
 bool Subclass(HWND window, std::unique_ptr<WindowSubclass> subclass) {
-    const SubclassFunctions& functions = Functions();
-    if (window == nullptr || subclass == nullptr || !functions.Loaded()) return false;
-    const auto id = reinterpret_cast<UINT_PTR>(subclass.get());
-    if (!functions.set(window, &SubclassProc, id, id)) return false;
-    // The window holds it from here on, until its last message.
-    static_cast<void>(subclass.release());
+    if (window == nullptr || subclass == nullptr) return false;
+    if (const std::shared_ptr<SubclassedWindow> entry = Find(window)) {
+        entry->subclasses.push_back(std::move(subclass));
+        return true;
+    }
+    SetLastError(ERROR_SUCCESS);
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+    if (original == nullptr && GetLastError() != ERROR_SUCCESS) return false;
+    auto entry = std::make_shared<SubclassedWindow>();
+    entry->window = window;
+    entry->original = original;
+    entry->subclasses.push_back(std::move(subclass));
+    Subclassed().push_back(std::move(entry));
     return true;
 }
 

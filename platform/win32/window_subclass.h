@@ -1,5 +1,6 @@
-// A window's messages seen by a handler of ours before the window's own procedure, on
-// the common controls' subclassing, which chains any number of handlers on one window.
+// A window's messages seen by a handler of ours before the window's own procedure: any
+// number of handlers on one window, chained in front of the procedure that the window had
+// when the first one came; a subclass that other code puts on top later still chains.
 #pragma once
 
 #include <memory>

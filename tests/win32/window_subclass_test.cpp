@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 namespace tolvex {
 namespace {
 
@@ -65,6 +67,36 @@ TEST(WindowSubclassTest, HandlersChainBeforeTheWindowAndGoWithIt) {
     EXPECT_TRUE(DestroyWindow(window));
     EXPECT_TRUE(firstDeleted);
     EXPECT_TRUE(secondDeleted);
+}
+
+// Other code's subclass on the common controls' subclassing, put on top of ours: counts
+// the texts set and passes every message on.
+LRESULT CALLBACK CountingTexts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                               DWORD_PTR data) {
+    if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(data);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &CountingTexts, id);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST(WindowSubclassTest, ASubclassOfOtherCodeOnTopStillChains) {
+    HWND window = CreateWindowExW(0, L"STATIC", L"before", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    int ourTexts = 0;
+    int otherTexts = 0;
+    bool deleted = false;
+    ASSERT_TRUE(Subclass(window, std::make_unique<Answering>(WM_APP + 1, 11, ourTexts, deleted)));
+    ASSERT_TRUE(
+        SetWindowSubclass(window, &CountingTexts, 1, reinterpret_cast<DWORD_PTR>(&otherTexts)));
+
+    EXPECT_EQ(SendMessageW(window, WM_APP + 1, 0, 0), 11);
+    EXPECT_TRUE(SetWindowTextW(window, L"after"));
+    EXPECT_EQ(otherTexts, 1);
+    EXPECT_EQ(ourTexts, 1);
+    EXPECT_EQ(WindowText(window), L"after");
+
+    EXPECT_TRUE(DestroyWindow(window));
+    EXPECT_TRUE(deleted);
 }
 
 TEST(WindowSubclassTest, NoWindowDeletesTheHandler) {
