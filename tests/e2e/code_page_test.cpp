@@ -62,14 +62,7 @@ protected:
     // command lines, and the first file command to start the companion.
     void ExpectInstalledWith(const DialogDriver& dialog, const std::wstring (&captions)[5]) {
         ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
-        for (int command = 1; command <= 5; ++command) {
-            for (const Target target : {Target::Files, Target::Folders}) {
-                const std::wstring key = CommandKey(target, command);
-                EXPECT_EQ(DefaultValue(key), captions[command - 1]) << command;
-                EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(folder_.Path(), command))
-                    << command;
-            }
-        }
+        ExpectTheTenKeys(folder_.Path(), captions);
         const auto commandLine = DefaultValue(CommandKey(Target::Files, 1) + L"\\command");
         ASSERT_TRUE(commandLine.has_value());
         const std::wstring clicked = L"C:\\某フォルダ\\caf\xE9.txt";

@@ -59,6 +59,17 @@ std::wstring CommandLineOf(const std::wstring& folder, int command) {
     return L"\"" + folder + L"\\Tolvex.Dll\" " + std::to_wstring(command) + L" \"%1\"";
 }
 
+void ExpectTheTenKeys(const std::wstring& folder, std::span<const std::wstring> captions) {
+    ASSERT_EQ(captions.size(), 5u);
+    for (int command = 1; command <= 5; ++command) {
+        for (const Target target : {Target::Files, Target::Folders}) {
+            const std::wstring key = CommandKey(target, command);
+            EXPECT_EQ(DefaultValue(key), captions[static_cast<std::size_t>(command - 1)]) << key;
+            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(folder, command)) << key;
+        }
+    }
+}
+
 bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked) {
     const std::size_t placeholder = commandLine.find(L"%1");
     if (placeholder == std::wstring::npos) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -73,5 +74,10 @@ std::string ToUtf16LeFile(const std::wstring& text);
 inline const std::wstring kStagedCaptions[] = {L"ロングファイル名をコピー", L"ロングパス名をコピー",
                                                L"DOSファイル名をコピー", L"DOSパス名をコピー",
                                                L"詳細情報をコピー"};
+
+// Expects each of the ten command keys to hold its command's caption, of the five given,
+// and the command line of the program folder.
+void ExpectTheTenKeys(const std::wstring& folder,
+                      std::span<const std::wstring> captions = kStagedCaptions);
 
 }  // namespace tolvex::e2e

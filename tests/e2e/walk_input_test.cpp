@@ -88,14 +88,7 @@ TEST_F(WalkInputTest, SecondClickEscapeAltF4AndCloseDuringTheWalkAreDropped) {
     EXPECT_EQ(GetForegroundWindow(), dialog.Window()) << "the box left another window in front";
 
     EXPECT_EQ(SubkeyCount(firstKey), 1) << "the walk left fillers behind";
-    for (int command = 1; command <= 5; ++command) {
-        for (const Target target : {Target::Files, Target::Folders}) {
-            const std::wstring key = CommandKey(target, command);
-            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << key;
-            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(folder_.Path(), command))
-                << key;
-        }
-    }
+    ExpectTheTenKeys(folder_.Path());
 
     ASSERT_TRUE(PressKeys(dialog.Window(), "Escape"));
     EXPECT_TRUE(process_->WaitForExit()) << "Escape after the walk did not end the program";

@@ -5,6 +5,7 @@
 // another one. install.cmd copies the package and runs the copy's "Install.exe /install",
 // twice; uninstall.cmd removes the keys and the folder, twice in a row; then the dialog
 // shows nothing installed.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,9 +133,9 @@ protected:
         }
         return folder;
     }
-    const std::wstring& Caption(int command) const {
-        return GetParam().otherCaptions ? kOtherCaptions[command - 1]
-                                        : kStagedCaptions[command - 1];
+    std::span<const std::wstring> Captions() const {
+        if (GetParam().otherCaptions) return kOtherCaptions;
+        return kStagedCaptions;
     }
 };
 
@@ -157,13 +158,7 @@ TEST_P(DeployTest, InstallsTheCopyTwiceAndUninstallsItTwice) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         ASSERT_EQ(RunDeployScript(package, L"install.cmd"), 0u);
-        for (int command = 1; command <= 5; ++command) {
-            for (const Target kind : {Target::Files, Target::Folders}) {
-                const std::wstring key = CommandKey(kind, command);
-                EXPECT_EQ(DefaultValue(key), Caption(command)) << key;
-                EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(target, command)) << key;
-            }
-        }
+        ExpectTheTenKeys(target, Captions());
     }
     EXPECT_EQ(FileNames(target),
               (std::vector<std::wstring>{L"CHANGELOG.md", L"Install.exe", L"Install.ini",

@@ -42,16 +42,6 @@ DialogDriver PackageTest::StartDialog() {
     return DialogDriver(dialog, process_->Id());
 }
 
-void ExpectTheTenKeysOfTheProgram(const std::wstring& folder) {
-    for (int command = 1; command <= 5; ++command) {
-        for (const Target target : {Target::Files, Target::Folders}) {
-            const std::wstring key = CommandKey(target, command);
-            EXPECT_EQ(DefaultValue(key), kStagedCaptions[command - 1]) << command;
-            EXPECT_EQ(DefaultValue(key + L"\\command"), CommandLineOf(folder, command)) << command;
-        }
-    }
-}
-
 bool NoCommandKeyLeft() {
     for (int command = 1; command <= 5; ++command) {
         for (const Target target : {Target::Files, Target::Folders}) {

@@ -36,9 +36,6 @@ protected:
     std::unique_ptr<InstallProcess> process_;
 };
 
-// Expects the ten command keys that the program writes from the folder (the unpacked
-// folder when none is given) with the staged captions.
-void ExpectTheTenKeysOfTheProgram(const std::wstring& folder = UnpackedFolder());
 // True when neither key of any of the five commands exists.
 bool NoCommandKeyLeft();
 

@@ -147,7 +147,7 @@ TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {
         EXPECT_TRUE(dialog.Checked(index)) << index;
     }
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
-    ExpectTheTenKeysOfTheProgram();
+    ExpectTheTenKeys(UnpackedFolder());
     // The keys are kept across a restart: only a key that is kept itself may get a kept
     // subkey.
     HKEY probe = nullptr;

@@ -116,7 +116,7 @@ TEST(ReadmeRegistryFile, IsTheDeployFoldersRegistryFile) {
 
 TEST_F(PackageTest, ReadmeRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
     ASSERT_NO_FATAL_FAILURE(ImportReadmeRegistryFile());
-    ExpectTheTenKeysOfTheProgram();
+    ExpectTheTenKeys(UnpackedFolder());
 
     const DialogDriver dialog = StartDialog();
     for (int index = 0; index < 5; ++index) {
@@ -130,7 +130,7 @@ TEST_F(PackageTest, ReadmeRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
 
 TEST_F(PackageTest, ReadmeRegDeleteLinesRemoveTheTenKeys) {
     ASSERT_NO_FATAL_FAILURE(ImportReadmeRegistryFile());
-    ExpectTheTenKeysOfTheProgram();
+    ExpectTheTenKeys(UnpackedFolder());
 
     const std::vector<std::wstring> blocks = ReadmeBlocks(L"bat");
     ASSERT_EQ(blocks.size(), 1u) << "the README has one block of reg delete lines";
