@@ -36,6 +36,12 @@ private:
     bool& deleted_;
 };
 
+// A hidden static control whose text is "before".
+HWND NewWindow() {
+    return CreateWindowExW(0, L"STATIC", L"before", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
 std::wstring WindowText(HWND window) {
     wchar_t text[32] = {};
     GetWindowTextW(window, text, 32);
@@ -43,8 +49,7 @@ std::wstring WindowText(HWND window) {
 }
 
 TEST(WindowSubclassTest, HandlersChainBeforeTheWindowAndGoWithIt) {
-    HWND window = CreateWindowExW(0, L"STATIC", L"before", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window = NewWindow();
     ASSERT_NE(window, nullptr);
     int firstTexts = 0;
     int secondTexts = 0;
@@ -79,8 +84,7 @@ LRESULT CALLBACK CountingTexts(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 TEST(WindowSubclassTest, ASubclassOfOtherCodeOnTopStillChains) {
-    HWND window = CreateWindowExW(0, L"STATIC", L"before", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window = NewWindow();
     ASSERT_NE(window, nullptr);
     int ourTexts = 0;
     int otherTexts = 0;
