@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/decimal_text.h"
@@ -39,6 +40,14 @@ struct Branch {
 
 std::size_t BranchIndex(const CommandKeyPlace& place) {
     return place.target == TargetFiles ? 0 : 1;
+}
+
+// The "shell" level above a command key ("*\shell" for "*\shell\Tolvex1"), opened below
+// Classes for reading; Classes's own state when Classes is not opened.
+Level ShellBelow(const Services& services, const Level& classes,
+                 const std::vector<std::wstring>& names) {
+    if (classes.state != LevelState::Opened) return {classes.state, {}};
+    return OpenLevels(services, classes.key.handle(), {names[0], names[1]}, kKeyQueryValue);
 }
 
 class CommandWalk {
@@ -172,19 +181,13 @@ CommandKeySet InstalledCommandKeys(const Services& services) {
     CommandKeySet installed{};
     const Level classes =
         OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
-    std::array<Level, 2> shells;
-    std::array<bool, 2> opened{};
+    // "*\shell" and "Folder\shell", each opened for the first of its command keys.
+    std::array<std::optional<Level>, 2> shells;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
         const std::vector<std::wstring> names = KeyNames(kCommandKeys[pass].key);
-        const std::size_t branch = BranchIndex(kCommandKeys[pass]);
-        if (!opened[branch]) {
-            shells[branch] = classes.state == LevelState::Opened
-                                 ? OpenLevels(services, classes.key.handle(), {names[0], names[1]},
-                                              kKeyQueryValue)
-                                 : Level{classes.state, {}};
-            opened[branch] = true;
-        }
-        installed[pass] = StandsBelow(services, shells[branch], names[2]);
+        std::optional<Level>& shell = shells[BranchIndex(kCommandKeys[pass])];
+        if (!shell) shell = ShellBelow(services, classes, names);
+        installed[pass] = StandsBelow(services, *shell, names[2]);
     }
     return installed;
 }

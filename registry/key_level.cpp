@@ -26,8 +26,7 @@ Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<s
     KeyHandle from = parent;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const bool last = index + 1 == names.size();
-        Level next = OpenLevel(services, from, names[index], last ? access : kKeyQueryValue);
-        level = std::move(next);
+        level = OpenLevel(services, from, names[index], last ? access : kKeyQueryValue);
         if (level.state != LevelState::Opened) return level;
         from = level.key.handle();
     }
