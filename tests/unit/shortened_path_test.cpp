@@ -9,11 +9,9 @@
 namespace tolvex {
 namespace {
 
-// U+1F600: two UTF-16 halves on Windows, one element where wchar_t holds code points.
-std::wstring Grinning() {
-    if constexpr (sizeof(wchar_t) == 2) return L"\xD83D\xDE00";
-    return std::wstring(1, static_cast<wchar_t>(0x1F600));
-}
+// U+1F600 as its two UTF-16 halves, as the path comes from Windows: built from the two
+// units on every system, so that a wide character of 32 bits does not hide a split.
+std::wstring Grinning() { return {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)}; }
 
 TEST(ShortenedPath, KeepsTheRootAndAsManyLastFoldersAsFit) {
     const std::wstring a(20, L'a');
