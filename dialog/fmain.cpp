@@ -56,7 +56,8 @@ void Fmain::OnLoad() {
         return;
     }
     services_.app.SetHelpFile(appDir_ + kHelpFile);
-    if (FillList() == 0) {
+    const bool anyInstalled = FillList();
+    if (!anyInstalled) {
         form_.SetEnabled(ControlId::comInstall1, false);
         SelectAll();
     }
@@ -79,10 +80,10 @@ void Fmain::OnClick(ControlId control) {
             form_.Close();
             break;
         case ControlId::comInstall0:
-            ApplyRegistration(0);
+            ApplyRegistration(Registration::Install);
             break;
         case ControlId::comInstall1:
-            ApplyRegistration(1);
+            ApplyRegistration(Registration::Uninstall);
             break;
         case ControlId::comAllSelect:
             SelectAll();
@@ -146,27 +147,27 @@ bool Fmain::RequiredFilesPresent() {
     return false;
 }
 
-std::int32_t Fmain::FillList() {
+bool Fmain::FillList() {
     CheckList& list = form_.Installs();
     list.Clear();
     const std::wstring settingsFile = IniFilePath(services_);
     const CommandKeySet installed = InstalledCommandKeys(services_);
-    std::int32_t sum = 0;
+    bool anyInstalled = false;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
         if (installed[static_cast<std::size_t>(index)]) flags = TargetFiles;
         if (installed[kCommandCount + static_cast<std::size_t>(index)]) flags |= TargetFolders;
-        sum += flags;
         if (flags != 0) {
+            anyInstalled = true;
             list.SetChecked(index, true);
         } else {
             flags = kBothTargets;
         }
         list.SetItemData(index, flags);
     }
-    return sum;
+    return anyInstalled;
 }
 
 void Fmain::SelectAll() {

@@ -2,7 +2,6 @@
 // uninstalling, and the per-command target options.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "dialog/command_walk.h"
@@ -30,12 +29,14 @@ private:
     // Shows the missing-file box and gives false when a required file is missing or is
     // a folder.
     bool RequiredFilesPresent();
-    // Fills the list from the settings file and the registry; returns the sum of the
-    // target flags found installed.
-    std::int32_t FillList();
+    // Fills the list from the settings file and the registry; true when any command is
+    // installed for any target.
+    bool FillList();
     void SelectAll();
-    // Index 0 installs the checked commands, 1 uninstalls all of them.
-    void ApplyRegistration(int index);
+    // What a button of the install pair does.
+    enum class Registration { Install, Uninstall };
+    // Installs the checked commands, or uninstalls all of them.
+    void ApplyRegistration(Registration action);
     // Shows the box of the first caption of the plan that installing must not write, and
     // gives false then; true when every caption it would write may be written.
     bool CaptionsMayBeWritten(const CommandWalkPlan& plan);

@@ -15,8 +15,8 @@ constexpr const wchar_t* kFailureMessage = L"インストールに失敗しま�
 
 }  // namespace
 
-void Fmain::ApplyRegistration(int index) {
-    const bool install = index == 0;
+void Fmain::ApplyRegistration(Registration action) {
+    const bool install = action == Registration::Install;
     const CommandWalkPlan plan = install ? ListPlan() : CommandWalkPlan{};
     if (!CaptionsMayBeWritten(plan)) return;
     const bool succeeded = RunCommandWalk(services_, plan);
