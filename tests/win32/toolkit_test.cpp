@@ -23,8 +23,8 @@ namespace {
 
 using enum ControlId;
 
-// Runs the checks in the load event, counts the list's change events, and closes the
-// form so that it never shows.
+// Runs the checks in the load event, counts the clicks and the list's change events, and
+// closes the form so that it never shows.
 class CheckingEvents final : public FormEvents {
 public:
     CheckingEvents(Win32Form& form, std::function<void(Win32Form&, CheckingEvents&)> checks)
@@ -33,9 +33,10 @@ public:
         checks_(form_, *this);
         form_.Close();
     }
-    void OnClick(ControlId) override {}
+    void OnClick(ControlId) override { ++clicks; }
     void OnListChanged() override { ++listChanges; }
 
+    int clicks = 0;
     int listChanges = 0;
 
 private:
@@ -203,6 +204,35 @@ TEST(Win32FormTest, ButtonsMenuEntriesAndLabelsKeepTheirState) {
         form.SetText(lblHint, L" 一行目\r\n二行目");
         EXPECT_EQ(form.Text(lblHint), L" 一行目\r\n二行目");
         EXPECT_EQ(form.Text(Fmain), L"Tolvex [ Install ]");
+    });
+}
+
+// A click on the button and a press of Space on it, left in the thread's queue as input
+// is while a handler runs and processes no messages.
+void QueueClickAndSpace(HWND button) {
+    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    PostMessageW(button, WM_KEYDOWN, VK_SPACE, 0);
+    PostMessageW(button, WM_KEYUP, VK_SPACE, 0);
+}
+
+TEST(Win32FormTest, InputQueuedDuringAHoldIsDroppedWhenTheHoldEnds) {
+    RunInLoad([](Win32Form& form, CheckingEvents& events) {
+        const std::vector<HWND> windows = TopLevelWindows(GetCurrentProcessId(), L"TolvexForm");
+        ASSERT_EQ(windows.size(), 1u);
+        HWND button = GetDlgItem(windows[0], ControlWindowId(comInstall0));
+        Win32Application app;
+        Win32Toolkit toolkit(app);
+        QueueClickAndSpace(button);
+        toolkit.ProcessMessages();
+        ASSERT_EQ(events.clicks, 2) << "the queued input clicks the button of a form not held";
+
+        form.HoldInput(true);
+        QueueClickAndSpace(button);
+        form.HoldInput(false);
+        toolkit.ProcessMessages();
+        EXPECT_EQ(events.clicks, 2) << "input queued before the hold ended clicked the button";
+        EXPECT_TRUE(IsWindowEnabled(windows[0]));
     });
 }
 
