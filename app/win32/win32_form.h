@@ -81,11 +81,10 @@ private:
     // text is refitted. True when the control got a new font.
     bool RealizeFont(const Control& control) const;
     void RaiseListChanged();
-    // Disables the window and takes the focus from its controls.
-    void TakeInputAway() const;
-    // For a pop-up menu, which takes the input itself while it is up: the window is
-    // enabled beneath it, as beneath a message box, and shows its focus.
-    void LendInputToModal() const;
+    // Shows the pop-up menu at the point on the screen and gives the chosen entry's
+    // window id, 0 for none. The menu takes the input itself while it is up: a window that
+    // holds its input is enabled beneath it, as beneath a message box, and shows its focus.
+    int TrackMenu(POINT point) const;
     // The control that had the focus before the hold gets it back, the next one in the
     // tab order when it has been disabled meanwhile, the list when it is gone.
     void RestoreFocusAfterHold();

@@ -2,6 +2,7 @@
 // modal box, so that a yield to message processing lets it paint but hands it no click,
 // key or close.
 #include "app/win32/win32_form.h"
+#include "platform/win32/modal_loan.h"
 #include "platform/win32/pending_input.h"
 
 #include <windows.h>
@@ -14,7 +15,7 @@ void Win32Form::HoldInput(bool held) {
     if (!window_) return;
     if (held) {
         focusBeforeHold_ = GetFocus();
-        TakeInputAway();
+        TakeInputAway(window_.Get());
         return;
     }
     // What the user did while the window took nothing is not done afterwards, as on a
@@ -22,17 +23,6 @@ void Win32Form::HoldInput(bool held) {
     DropPendingInput();
     EnableWindow(window_.Get(), TRUE);
     RestoreFocusAfterHold();
-}
-
-void Win32Form::TakeInputAway() const {
-    // A disabled window's controls keep no focus, and keys then go nowhere.
-    SetFocus(nullptr);
-    EnableWindow(window_.Get(), FALSE);
-}
-
-void Win32Form::LendInputToModal() const {
-    EnableWindow(window_.Get(), TRUE);
-    if (focusBeforeHold_ != nullptr && IsWindow(focusBeforeHold_)) SetFocus(focusBeforeHold_);
 }
 
 void Win32Form::RestoreFocusAfterHold() {

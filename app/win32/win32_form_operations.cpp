@@ -4,6 +4,7 @@
 #include "app/win32/win32_controls.h"
 #include "app/win32/win32_controls_ids.h"
 #include "app/win32/win32_form_control.h"
+#include "platform/win32/modal_loan.h"
 
 #include <windows.h>
 
@@ -81,14 +82,17 @@ void Win32Form::PopupMenu(ControlId menu, int leftTwips, int topTwips) {
     ClientToScreen(window_.Get(), &point);
     // The menu closes at once unless its owner is in the foreground.
     SetForegroundWindow(window_.Get());
-    if (inputHeld_) LendInputToModal();
-    const int chosen = static_cast<int>(TrackPopupMenu(
-        menu_.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, point.x, point.y, 0, window_.Get(), nullptr));
-    if (inputHeld_ && window_) TakeInputAway();
+    const int chosen = TrackMenu(point);
     PostMessageW(window_.Get(), WM_NULL, 0, 0);
     if (chosen != 0 && IsControlWindowId(chosen) && events_ != nullptr) {
         events_->OnClick(ControlFromWindowId(chosen));
     }
+}
+
+int Win32Form::TrackMenu(POINT point) const {
+    const ModalLoan loan(window_.Get(), focusBeforeHold_);
+    return static_cast<int>(TrackPopupMenu(menu_.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, point.x,
+                                           point.y, 0, window_.Get(), nullptr));
 }
 
 void Win32Form::Close() {

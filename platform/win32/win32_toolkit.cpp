@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/modal_loan.h"
 #include "platform/win32/pending_input.h"
 #include "platform/win32/scoped_win32.h"
 #include "platform/win32/system_function.h"
@@ -46,6 +47,13 @@ void RestoreFocus(HWND control) {
     if (control != nullptr) SetFocus(control);
 }
 
+// A window that holds its input is lent to the box, so that it gets the activation back,
+// not another program, when the box closes; then it holds its input again.
+void ShowBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
+    const ModalLoan loan(owner);
+    MessageBoxW(owner, text.c_str(), title.c_str(), style);
+}
+
 }  // namespace
 
 void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
@@ -54,13 +62,7 @@ void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
     // A key or click that came before the box was meant for what was there then; it
     // closes no box unread.
     DropPendingInput();
-    // A window that holds its input while the box is up is disabled by the box as an
-    // enabled one is, so that it gets the activation back, not another program, when
-    // the box closes; then it holds its input again.
-    const bool ownerHeld = owner != nullptr && !IsWindowEnabled(owner);
-    if (ownerHeld) EnableWindow(owner, TRUE);
-    MessageBoxW(owner, text.c_str(), app_.Title().c_str(), MB_OK | IconStyle(icon));
-    if (ownerHeld && IsWindow(owner)) EnableWindow(owner, FALSE);
+    ShowBox(owner, text, app_.Title(), MB_OK | IconStyle(icon));
     RestoreFocus(focus);
 }
 
