@@ -1,18 +1,37 @@
 #include "tests/support/temp_folder.h"
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
-namespace tolvex::testing {
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
+namespace tolvex::testing {
+namespace {
+
+long ProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
+#endif
+}
+
+}  // namespace
+
+// Named with the process id and a counter of the process, in the temporary folder that
+// tests running side by side share; a name that is taken, as one left by a process that
+// had the same id before, gives way to the next.
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("tolvex-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
+    const std::string prefix = "tolvex-test-" + std::to_string(ProcessId()) + "-";
+    do {
+        path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(counter++));
+    } while (!std::filesystem::create_directory(path_));
 }
 
 TempFolder::~TempFolder() {
