@@ -122,15 +122,22 @@ std::optional<LOGFONTW> ShownFont(HWND control) {
     return shown;
 }
 
+// The visible top-level window of this process of the class, once it shows.
+HWND WaitForShown(const std::wstring& className, const std::wstring& text = L"") {
+    return WaitFor([&]() -> HWND {
+        for (HWND found : TopLevelWindows(GetCurrentProcessId(), className)) {
+            if (IsWindowVisible(found) && (text.empty() || WindowText(found) == text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    });
+}
+
 TEST(Win32FormTest, ShownControlsDrawWithTheFontSetInTheLoadEvent) {
     const DWORD formThread = GetCurrentThreadId();
     std::thread user([formThread] {
-        HWND window = WaitFor([]() -> HWND {
-            for (HWND found : TopLevelWindows(GetCurrentProcessId(), L"TolvexForm")) {
-                if (IsWindowVisible(found)) return found;
-            }
-            return nullptr;
-        });
+        HWND window = WaitForShown(L"TolvexForm");
         if (window == nullptr) {
             ADD_FAILURE() << "the form never showed";
             PostThreadMessageW(formThread, WM_QUIT, 1, 0);
@@ -239,12 +246,7 @@ TEST(Win32FormTest, InputQueuedDuringAHoldIsDroppedWhenTheHoldEnds) {
 // Answers the next input box of this process: types the text, then presses the button.
 std::thread AnswerInputBox(const std::wstring& text, int button) {
     return std::thread([text, button] {
-        HWND box = WaitFor([]() -> HWND {
-            for (HWND window : TopLevelWindows(GetCurrentProcessId(), L"#32770")) {
-                if (IsWindowVisible(window) && WindowText(window) == L"題名") return window;
-            }
-            return nullptr;
-        });
+        HWND box = WaitForShown(L"#32770", L"題名");
         if (box == nullptr) return;
         HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr);
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -266,6 +268,54 @@ TEST(Win32ToolkitTest, InputBoxTellsCancelFromAnEmptyAnswer) {
         EXPECT_EQ(toolkit.InputBox(L"入力してください", L"題名", L"既定", L"", 0), answer.expected);
         user.join();
     }
+}
+
+// A click holds the form's input and shows a box, as a button's handling does, and notes
+// which window is active when the box has closed and whether that window takes input.
+class BoxShowingEvents final : public FormEvents {
+public:
+    BoxShowingEvents(Win32Form& form, Win32Toolkit& toolkit) : form_(form), toolkit_(toolkit) {}
+    void OnLoad() override {}
+    void OnClick(ControlId) override {
+        form_.HoldInput(true);
+        toolkit_.ShowMessage(L"終わりました", MessageIcon::Information);
+        activeAfterBox = GetActiveWindow();
+        enabledAfterBox = activeAfterBox != nullptr && IsWindowEnabled(activeAfterBox);
+        form_.HoldInput(false);
+        form_.Close();
+    }
+    void OnListChanged() override {}
+
+    HWND activeAfterBox = nullptr;
+    bool enabledAfterBox = true;
+
+private:
+    Win32Form& form_;
+    Win32Toolkit& toolkit_;
+};
+
+TEST(Win32ToolkitTest, AFormThatHoldsItsInputIsActiveAgainAfterItsBoxAndStillHeld) {
+    const DWORD formThread = GetCurrentThreadId();
+    HWND shownForm = nullptr;
+    std::thread user([formThread, &shownForm] {
+        shownForm = WaitForShown(L"TolvexForm");
+        HWND button = GetDlgItem(shownForm, ControlWindowId(comInstall0));
+        PostMessageW(shownForm, WM_COMMAND, MAKEWPARAM(ControlWindowId(comInstall0), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        HWND box = WaitForShown(L"#32770", L"Install");
+        // Without the form or its box the test ends the form's loops.
+        if (box == nullptr) PostThreadMessageW(formThread, WM_QUIT, 1, 0);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    Win32Application app;
+    Win32Toolkit toolkit(app);
+    Win32Form form(FmainLayout(), app);
+    BoxShowingEvents events(form, toolkit);
+    EXPECT_EQ(form.Run(events), 0);
+    user.join();
+    ASSERT_NE(shownForm, nullptr) << "the form never showed";
+    EXPECT_EQ(events.activeAfterBox, shownForm);
+    EXPECT_FALSE(events.enabledAfterBox);
 }
 
 TEST(Win32ToolkitTest, ScreenFontsListEachFaceOnce) {
