@@ -22,6 +22,8 @@ endif()
 file(READ "${epoch}" epoch_seconds)
 string(STRIP "${epoch_seconds}" epoch_seconds)
 
+# A failed build leaves no package of an earlier one behind.
+file(REMOVE "${output}" "${output}.sha256")
 get_filename_component(output_name "${output}" NAME)
 set(work "${output}.files")
 file(REMOVE_RECURSE "${work}")
