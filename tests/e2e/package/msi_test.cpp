@@ -156,7 +156,8 @@ TEST_F(MsiTest, InstallsTheChosenFeaturesForTheChosenTargets) {
     EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 4) + L"\\command"),
               CommandLineOf(InstalledFolder(), 4));
     EXPECT_TRUE(FileExists(InstalledFolder() + L"\\Tolvex.Dll"));
-    EXPECT_NE(InstallPackage(kPackage, L"TARGETS=nothing"), 0u) << "an unknown target";
+    EXPECT_EQ(InstallPackage(kPackage, L"TARGETS=nothing"), DWORD{ERROR_INSTALL_FAILURE})
+        << "an unknown target";
 }
 
 TEST_F(MsiTest, AHigherVersionReplacesTheInstalledOneAndALowerOneIsRefused) {
@@ -167,7 +168,8 @@ TEST_F(MsiTest, AHigherVersionReplacesTheInstalledOneAndALowerOneIsRefused) {
     EXPECT_EQ(ProductVersion(products[0]), TOLVEX_MSI_NEWER_VERSION);
     ExpectTheTenKeys(InstalledFolder(), kNewerCaptions);
 
-    EXPECT_NE(InstallPackage(kPackage), 0u) << "an older version over a newer one";
+    EXPECT_EQ(InstallPackage(kPackage), DWORD{ERROR_INSTALL_FAILURE})
+        << "an older version over a newer one";
     EXPECT_EQ(InstalledProducts(), products);
     ExpectTheTenKeys(InstalledFolder(), kNewerCaptions);
 }
