@@ -197,7 +197,10 @@ std::map<std::wstring, std::string> FolderContents(const std::wstring& folder,
                                                    const std::wstring& below = L"") {
     std::map<std::wstring, std::string> contents;
     for (const std::wstring& name : FileNames(folder + below)) {
-        contents[below + L"\\" + name] = ReadBytes(folder + below + L"\\" + name);
+        std::wstring path = below;
+        path += L"\\";
+        path += name;
+        contents[path] = ReadBytes(folder + path);
     }
     if (below.empty()) contents.merge(FolderContents(folder, L"\\deploy"));
     return contents;

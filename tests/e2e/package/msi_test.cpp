@@ -43,46 +43,11 @@ std::wstring InstalledFolder() {
     return std::wstring(programs) + L"\\Tolvex";
 }
 
-// A key under HKEY_LOCAL_MACHINE\Software\Classes as it is: its default value's type and
-// bytes, and how many values and subkeys it has; "missing" when it is not there.
-std::string KeyAsItIs(const std::wstring& path) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + path).c_str(), 0,
-                      KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS) {
-        return "missing";
-    }
-    DWORD subkeys = 0;
-    DWORD values = 0;
-    RegQueryInfoKeyW(opened, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                     nullptr, nullptr, nullptr, nullptr);
-    DWORD type = 0;
-    BYTE data[1024];
-    DWORD size = sizeof data;
-    if (RegQueryValueExW(opened, L"", nullptr, &type, data, &size) != ERROR_SUCCESS) size = 0;
-    RegCloseKey(opened);
-    return "type " + std::to_string(type) + ", " + std::to_string(values) + " values, " +
-           std::to_string(subkeys) + " subkeys: " +
-           std::string(reinterpret_cast<const char*>(data), size);
-}
-
-// The ten keys and their command subkeys as they are, in the order of the walk.
-std::vector<std::string> TheTenKeysAsTheyAre() {
-    std::vector<std::string> keys;
-    for (const Target target : {Target::Files, Target::Folders}) {
-        for (int command = 1; command <= 5; ++command) {
-            keys.push_back(KeyAsItIs(CommandKey(target, command)));
-            keys.push_back(KeyAsItIs(CommandKey(target, command) + L"\\command"));
-        }
-    }
-    return keys;
-}
-
 // The product codes of the installed versions of the package.
 std::vector<std::wstring> InstalledProducts() {
     std::vector<std::wstring> products;
     wchar_t product[39];
-    for (DWORD index = 0; MsiEnumRelatedProductsW(kUpgradeCode, 0, index, product) ==
-                          ERROR_SUCCESS;
+    for (DWORD index = 0; MsiEnumRelatedProductsW(kUpgradeCode, 0, index, product) == ERROR_SUCCESS;
          ++index) {
         products.emplace_back(product);
     }
@@ -125,24 +90,23 @@ protected:
 TEST_F(MsiTest, InstallsTheFilesAndTheKeysThatTheDialogWrites) {
     ASSERT_EQ(InstallPackage(kPackage), 0u);
     const std::wstring folder = InstalledFolder();
-    EXPECT_EQ(FileNames(folder),
-              (std::vector<std::wstring>{L"CHANGELOG.md", L"Install.exe", L"Install.ini",
-                                         L"LICENSE.txt", L"ReadMe.txt", L"Tolvex.Dll",
-                                         L"Tolvex.hlp"}));
+    EXPECT_EQ(FileNames(folder), (std::vector<std::wstring>{
+                                     L"CHANGELOG.md", L"Install.exe", L"Install.ini",
+                                     L"LICENSE.txt", L"ReadMe.txt", L"Tolvex.Dll", L"Tolvex.hlp"}));
     EXPECT_EQ(FileNames(folder + L"\\deploy"),
               (std::vector<std::wstring>{L"ReadMe.txt", L"Tolvex.reg"}));
     for (const wchar_t* name : {L"\\Install.exe", L"\\Install.ini", L"\\deploy\\Tolvex.reg"}) {
         EXPECT_TRUE(ReadBytes(folder + name) == ReadBytes(UnpackedFolder() + name)) << name;
     }
     ExpectTheTenKeys(folder);
-    const std::vector<std::string> written = TheTenKeysAsTheyAre();
+    const std::vector<std::wstring> written = CommandKeyRecords();
 
     const DialogDriver dialog = StartInstalledDialog();
     for (int index = 0; index < 5; ++index) EXPECT_TRUE(dialog.Checked(index)) << index;
     EXPECT_TRUE(dialog.Enabled(comInstall1)) << "the installed commands can be removed";
     RemoveAllCommandKeys();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
-    EXPECT_EQ(TheTenKeysAsTheyAre(), written) << "the dialog writes the same keys";
+    EXPECT_EQ(CommandKeyRecords(), written) << "the dialog writes the same keys";
 }
 
 TEST_F(MsiTest, InstallsTheChosenFeaturesForTheChosenTargets) {
@@ -150,7 +114,8 @@ TEST_F(MsiTest, InstallsTheChosenFeaturesForTheChosenTargets) {
     for (const Target target : {Target::Files, Target::Folders}) {
         for (int command = 1; command <= 5; ++command) {
             const bool chosen = target == Target::Folders && (command == 2 || command == 4);
-            EXPECT_EQ(KeyExists(CommandKey(target, command)), chosen) << CommandKey(target, command);
+            EXPECT_EQ(KeyExists(CommandKey(target, command)), chosen)
+                << CommandKey(target, command);
         }
     }
     EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 4) + L"\\command"),
@@ -176,7 +141,7 @@ TEST_F(MsiTest, AHigherVersionReplacesTheInstalledOneAndALowerOneIsRefused) {
 
 TEST_F(MsiTest, ARepairBringsBackARemovedKeyAndARemovedFile) {
     ASSERT_EQ(InstallPackage(kPackage), 0u);
-    const std::vector<std::string> written = TheTenKeysAsTheyAre();
+    const std::vector<std::wstring> written = CommandKeyRecords();
     ASSERT_EQ(RunAndWait(L"reg delete \"HKLM\\Software\\Classes\\" + CommandKey(Target::Files, 3) +
                          L"\" /f"),
               0u);
@@ -184,7 +149,7 @@ TEST_F(MsiTest, ARepairBringsBackARemovedKeyAndARemovedFile) {
     ASSERT_TRUE(DeleteFileW(hint.c_str()));
 
     ASSERT_EQ(InstallPackage(kPackage, L"REINSTALL=ALL REINSTALLMODE=amus"), 0u);
-    EXPECT_EQ(TheTenKeysAsTheyAre(), written);
+    EXPECT_EQ(CommandKeyRecords(), written);
     EXPECT_TRUE(FileExists(hint));
 }
 
