@@ -7,6 +7,7 @@ packages=(
     clang libclang-rt-14-dev clang-format clang-tidy python3
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     wine wine64 fonts-wine xvfb xauth xdotool imagemagick fonts-ipafont-gothic locales
+    wixl msitools faketime
 )
 
 missing=()

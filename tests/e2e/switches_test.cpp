@@ -18,36 +18,6 @@ namespace {
 
 using enum ControlId;
 
-// Everything a key holds at the ten places and their "command" subkeys: the default value's
-// type and bytes, and how many subkeys and values there are; "absent" for a missing key.
-std::vector<std::wstring> CommandKeyRecords() {
-    std::vector<std::wstring> records;
-    for (const CommandKeyPlace& place : kCommandKeys) {
-        for (const wchar_t* path : {place.key, place.commandSubkey}) {
-            HKEY key = nullptr;
-            if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, &key) != ERROR_SUCCESS) {
-                records.push_back(std::wstring(path) + L" absent");
-                continue;
-            }
-            DWORD subkeys = 0;
-            DWORD values = 0;
-            RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                             nullptr, nullptr, nullptr, nullptr);
-            DWORD type = 0;
-            BYTE data[1024];
-            DWORD size = sizeof data;
-            RegQueryValueExW(key, nullptr, nullptr, &type, data, &size);
-            RegCloseKey(key);
-            std::wstring record = std::wstring(path) + L" " + std::to_wstring(subkeys) + L"/" +
-                                  std::to_wstring(values) + L" " + std::to_wstring(type) + L":";
-            for (DWORD index = 0; index < size; ++index)
-                record += std::to_wstring(data[index]) + L",";
-            records.push_back(record);
-        }
-    }
-    return records;
-}
-
 // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
 std::string PresentKeys() {
     std::string present;

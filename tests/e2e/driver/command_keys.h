@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tolvex::e2e {
 
@@ -20,5 +21,9 @@ bool KeyExists(const std::wstring& path);
 std::optional<std::wstring> DefaultValue(const std::wstring& path);
 // Removes the keys of all five commands for both targets, links at them as the links.
 void RemoveAllCommandKeys();
+
+// Everything a key holds at the ten places and their "command" subkeys: the default value's
+// type and bytes, and how many subkeys and values there are; "absent" for a missing key.
+std::vector<std::wstring> CommandKeyRecords();
 
 }  // namespace tolvex::e2e

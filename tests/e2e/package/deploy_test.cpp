@@ -5,6 +5,7 @@
 // another one. install.cmd copies the package and runs the copy's "Install.exe /install",
 // twice; uninstall.cmd removes the keys and the folder, twice in a row; then the dialog
 // shows nothing installed.
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -190,6 +191,51 @@ INSTANTIATE_TEST_SUITE_P(Folders, DeployTest,
                                                       L"a^b !c! 配布", L"Programme ^x! (x86) ", 200,
                                                       true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every file of the folder and its subfolders, by path below it, with its bytes.
+std::map<std::wstring, std::string> FolderContents(const std::wstring& folder,
+                                                   const std::wstring& below = L"") {
+    std::map<std::wstring, std::string> contents;
+    for (const std::wstring& name : FileNames(folder + below)) {
+        std::wstring path = below;
+        path += L"\\";
+        path += name;
+        contents[path] = ReadBytes(folder + path);
+    }
+    if (below.empty()) contents.merge(FolderContents(folder, L"\\deploy"));
+    return contents;
+}
+
+TEST_F(PackageTest, InstallOverAFolderInUseLeavesItWholeAndNamesTheCause) {
+    const ProgramFilesAt programs(L"");
+    const std::wstring target = programs.Tolvex();
+    ASSERT_EQ(RunDeployScript(UnpackedFolder(), L"install.cmd"), 0u);
+    WriteBytes(target + L"\\dropped in a later version.txt", "old");
+    const std::wstring newer = BesideUnpackedFolder(L"newer package");
+    RemoveFolder(newer);
+    CopyFolder(UnpackedFolder(), newer);
+    WriteBytes(newer + L"\\CHANGELOG.md", ReadBytes(newer + L"\\CHANGELOG.md") + "\r\nnewer\r\n");
+    const auto installed = FolderContents(target);
+
+    {
+        const InstallProcess dialog(target + L"\\Install.exe");
+        ASSERT_NE(dialog.WaitForDialog(), nullptr);
+        const std::wstring said = BesideUnpackedFolder(L"install.cmd said.txt");
+        EXPECT_EQ(RunAndWait(L"cmd.exe /c \"\"" + newer + L"\\deploy\\install.cmd\" > \"" + said +
+                             L"\"\""),
+                  4u);
+        EXPECT_NE(ReadBytes(said).find("close the set-up dialog first"), std::string::npos)
+            << ReadBytes(said);
+        EXPECT_TRUE(FolderContents(target) == installed) << "the installed folder as it was";
+        EXPECT_FALSE(FolderExists(target + L".new"));
+        EXPECT_FALSE(FolderExists(target + L".old"));
+    }
+
+    EXPECT_EQ(RunDeployScript(newer, L"install.cmd"), 0u) << "with the dialog closed";
+    EXPECT_TRUE(FolderContents(target) == FolderContents(newer)) << "nothing of the old version";
+    EXPECT_EQ(RunDeployScript(newer, L"uninstall.cmd"), 0u);
+    RemoveFolder(newer);
+}
 
 TEST_F(PackageTest, InstallWithoutTheCompanionChangesNothing) {
     const std::wstring companion = UnpackedFolder() + L"\\Tolvex.Dll";

@@ -26,6 +26,8 @@ std::wstring BesideUnpackedFolder(const std::wstring& name) {
 
 std::wstring ReadmePath() { return FullPath(TestsDirectory() + L"\\" TOLVEX_README_FROM_TESTS); }
 
+std::wstring MsiFolder() { return FullPath(TestsDirectory() + L"\\" TOLVEX_MSI_FROM_TESTS); }
+
 std::wstring FromUtf8(const std::string& bytes) {
     const int length = static_cast<int>(bytes.size());
     const int size =

@@ -18,6 +18,8 @@ std::wstring UnpackedFolder();
 // A file beside the unpacked folder, outside the package.
 std::wstring BesideUnpackedFolder(const std::wstring& name);
 std::wstring ReadmePath();
+// The folder of the Windows Installer packages that the tests built.
+std::wstring MsiFolder();
 
 // UTF-8 text as Unicode; empty when the bytes are not valid UTF-8.
 std::wstring FromUtf8(const std::string& bytes);

@@ -1,24 +1,45 @@
-# Builds the release package in two fresh build folders of different paths and expects
-# the same bytes, and the SHA-256 that CPack writes beside each zip to be the zip's. The
-# second build runs with the umask 077 and in the zone of Tokyo, so that neither the modes
-# of the files made nor the local time can reach the archive. Only what the package holds
-# is built: CPack's install step does not build the tests.
-#   cmake -D source=... -D folder=... -D toolchain=... -D package=<zip name> -P reproducible.cmake
+# Builds the release package and the Windows Installer package in two fresh build folders
+# of different paths and expects the same bytes of each, and the SHA-256 written beside
+# each to be its own. The second build runs as another user (when this one may start one),
+# with the umask 077 and in the zone of Tokyo, so that neither the builder's ids nor the
+# modes of the files made nor the local time can reach a package. Only what the packages
+# hold is built, with as many jobs as the machine has processors: CPack's install step does
+# not build the tests.
+#   cmake -D source=... -D folder=... -D toolchain=... -D companion=<folder>
+#         -D packages=<zip name>;<msi name> -P reproducible.cmake
 set(build_one "${folder}/one")
 set(build_two "${folder}/a second build folder/two")
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 # How each build's steps are started: as they are, and through a shell that sets the umask
-# and the zone.
+# and the zone, as a user of its own when this is root.
 set(launcher_one)
 set(launcher_two sh -c "umask 077 && TZ=Asia/Tokyo exec \"$@\"" sh)
-set(hashes)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(other_user 4321)
+if(uid STREQUAL "0")
+    list(PREPEND launcher_two setpriv --reuid=${other_user} --regid=${other_user}
+         --clear-groups env "HOME=${build_two}")
+else()
+    message(STATUS "not root: the second build runs as this user too")
+endif()
+
+file(REMOVE_RECURSE "${folder}")
+foreach(name one two)
+    file(MAKE_DIRECTORY "${build_${name}}")
+endforeach()
+if(uid STREQUAL "0")
+    execute_process(COMMAND chown -R ${other_user}:${other_user} "${folder}/a second build folder")
+endif()
+
+foreach(package IN LISTS packages)
+    set(hashes_${package})
+endforeach()
 foreach(name one two)
     set(build "${build_${name}}")
     set(launcher ${launcher_${name}})
-    file(REMOVE_RECURSE "${build}")
-    file(MAKE_DIRECTORY "${build}")
     foreach(step
-            "${CMAKE_COMMAND};-S;${source};-B;${build};-G;Unix Makefiles;-DCMAKE_BUILD_TYPE=Release;-DCMAKE_TOOLCHAIN_FILE=${toolchain};-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON"
-            "${CMAKE_COMMAND};--build;${build};--target;Install;package_texts;-j;8"
+            "${CMAKE_COMMAND};-S;${source};-B;${build};-G;Unix Makefiles;-DCMAKE_BUILD_TYPE=Release;-DCMAKE_TOOLCHAIN_FILE=${toolchain};-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON;-DTOLVEX_COMPANION_DIR=${companion}"
+            "${CMAKE_COMMAND};--build;${build};--target;Install;package_texts;msi;-j;${jobs}"
             "${CMAKE_CPACK_COMMAND};--config;${build}/CPackConfig.cmake")
         execute_process(COMMAND ${launcher} ${step} WORKING_DIRECTORY "${build}"
                         RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -26,16 +47,37 @@ foreach(name one two)
             message(FATAL_ERROR "failed in ${build}: ${step}")
         endif()
     endforeach()
-    file(SHA256 "${build}/${package}" hash)
-    file(READ "${build}/${package}.sha256" written)
-    if(NOT written MATCHES "^${hash}  ${package}")
-        message(FATAL_ERROR "${build}/${package}.sha256 is not the zip's SHA-256 ${hash}")
-    endif()
-    message(STATUS "${build}/${package}: ${hash}")
-    list(APPEND hashes ${hash})
+    foreach(package IN LISTS packages)
+        file(SHA256 "${build}/${package}" hash)
+        file(READ "${build}/${package}.sha256" written)
+        if(NOT written MATCHES "^${hash}  ${package}")
+            message(FATAL_ERROR "${build}/${package}.sha256 is not the SHA-256 ${hash}")
+        endif()
+        message(STATUS "${build}/${package}: ${hash}")
+        list(APPEND hashes_${package} ${hash})
+    endforeach()
 endforeach()
-list(REMOVE_DUPLICATES hashes)
-list(LENGTH hashes count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "the two builds give different packages")
-endif()
+foreach(package IN LISTS packages)
+    list(REMOVE_DUPLICATES hashes_${package})
+    list(LENGTH hashes_${package} count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "the two builds give different ${package}")
+    endif()
+endforeach()
+
+# The time is taken when the build runs, not when the folder was configured: another time
+# (as after a new commit) built in the first folder gives other packages.
+foreach(step "${CMAKE_COMMAND};--build;${build_one};--target;Install;package_texts;msi;-j;${jobs}"
+             "${CMAKE_CPACK_COMMAND};--config;${build_one}/CPackConfig.cmake")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1000000000 ${step}
+                    WORKING_DIRECTORY "${build_one}" RESULT_VARIABLE failed OUTPUT_QUIET)
+    if(failed)
+        message(FATAL_ERROR "failed in ${build_one}: ${step}")
+    endif()
+endforeach()
+foreach(package IN LISTS packages)
+    file(SHA256 "${build_one}/${package}" hash)
+    if(hash STREQUAL hashes_${package})
+        message(FATAL_ERROR "${package} built at another time keeps the time of the first build")
+    endif()
+endforeach()
