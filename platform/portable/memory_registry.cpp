@@ -215,7 +215,9 @@ ErrorCode MemoryRegistry::OpenChildAsItself(KeyHandle parent, const std::wstring
     const Lookup found = FindKey(parent, 0);
     if (found.error != kErrorSuccess) return found.error;
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    if (ErrorCode error = SplitIntoKeyNames(name, names, kMaxCountedKeyNameLength)) {
+        return error;
+    }
     RegistryNode* node = found.node;
     for (const std::wstring& part : names) {
         node = node->FindChild(part);
@@ -234,7 +236,9 @@ ErrorCode MemoryRegistry::CreateChildAsItself(KeyHandle parent, const std::wstri
     const Lookup found = FindKey(parent, kKeyCreateSubKey);
     if (found.error != kErrorSuccess) return found.error;
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    if (ErrorCode error = SplitIntoKeyNames(name, names, kMaxCountedKeyNameLength)) {
+        return error;
+    }
     RegistryNode* node = nullptr;
     if (ErrorCode error = CreatePath(*found.node, names, options, access, node, disposition)) {
         return error;
