@@ -81,7 +81,7 @@ public:
     // Deletes and writes the ten keys in their order; stops at the first failure.
     bool Apply() {
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
-            if (trees_[pass].key) {
+            if (trees_[pass].Held()) {
                 changed_ = true;
                 if (!DeleteTree(services_, trees_[pass])) return false;
             }
@@ -116,7 +116,7 @@ private:
                               KeyNames(kCommandKeys[pass].key).back(), kTreeAccess);
         if (key.state == LevelState::Missing) return true;
         if (key.state != LevelState::Opened) return false;
-        trees_[pass].key = std::move(key.key);
+        trees_[pass] = TreeOf(std::move(key.key), false);
         return OpenSubtree(services_, trees_[pass], kTreeAccess);
     }
 
