@@ -56,7 +56,7 @@ void Fmain::OnLoad() {
         return;
     }
     services_.app.SetHelpFile(appDir_ + kHelpFile);
-    if (FillList() == 0) {
+    if (!FillList()) {
         form_.SetEnabled(ControlId::comInstall1, false);
         SelectAll();
     }
@@ -146,19 +146,19 @@ bool Fmain::RequiredFilesPresent() {
     return false;
 }
 
-std::int32_t Fmain::FillList() {
+bool Fmain::FillList() {
     CheckList& list = form_.Installs();
     list.Clear();
     const std::wstring settingsFile = IniFilePath(services_);
     const CommandKeySet installed = InstalledCommandKeys(services_);
-    std::int32_t sum = 0;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
-        if (installed[static_cast<std::size_t>(index)]) flags = TargetFiles;
-        if (installed[kCommandCount + static_cast<std::size_t>(index)]) flags |= TargetFolders;
-        sum += flags;
+        if (installed[static_cast<std::size_t>(index)] == KeyPresence::Present) flags = TargetFiles;
+        if (installed[kCommandCount + static_cast<std::size_t>(index)] == KeyPresence::Present) {
+            flags |= TargetFolders;
+        }
         if (flags != 0) {
             list.SetChecked(index, true);
         } else {
@@ -166,7 +166,7 @@ std::int32_t Fmain::FillList() {
         }
         list.SetItemData(index, flags);
     }
-    return sum;
+    return AnyKeyMayBeThere(installed);
 }
 
 void Fmain::SelectAll() {

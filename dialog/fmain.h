@@ -30,9 +30,9 @@ private:
     // Shows the missing-file box and gives false when a required file is missing or is
     // a folder.
     bool RequiredFilesPresent();
-    // Fills the list from the settings file and the registry; returns the sum of the
-    // target flags found installed.
-    std::int32_t FillList();
+    // Fills the list from the settings file and the registry, checking the commands whose
+    // keys are there; returns whether any of the ten keys is there or may be.
+    bool FillList();
     void SelectAll();
     // Index 0 installs the checked commands, 1 uninstalls all of them.
     void ApplyRegistration(int index);

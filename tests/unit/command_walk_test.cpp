@@ -259,6 +259,57 @@ INSTANTIATE_TEST_SUITE_P(
                       CountedCase{"Of256Characters", std::wstring(256, L'n'), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct VolatileCase {
+    const char* name;
+    std::vector<std::wstring> keys;  // made volatile, each below the one before
+};
+
+void PrintTo(const VolatileCase& value, std::ostream* out) { *out << value.name; }
+
+class VolatileParentTest : public CommandWalkTest,
+                           public ::testing::WithParamInterface<VolatileCase> {};
+
+// The ordinary keys of an install cannot be made below a volatile key: the walk sees
+// that before its first change, changes nothing, and says so; an uninstall still removes
+// the keys.
+TEST_P(VolatileParentTest, InstallChangesNothingAndUninstallRemovesTheKeys) {
+    KeyHandle parent = RootHandle(kHkeyLocalMachine);
+    std::vector<std::wstring> path = {L"Software", L"Classes"};
+    path.insert(path.end(), GetParam().keys.begin(), GetParam().keys.end());
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        KeyHandle key = 0;
+        std::uint32_t disposition = 0;
+        const bool isVolatile = level >= 2;
+        ASSERT_EQ(world.registry.CreateChildAsItself(
+                      parent, path[level], isVolatile ? kRegOptionVolatile : kRegOptionNonVolatile,
+                      kKeyAllAccess, key, disposition),
+                  kErrorSuccess);
+        if (level > 0) world.registry.CloseKey(parent);
+        parent = key;
+    }
+    world.registry.CloseKey(parent);
+    const std::string before = Snapshot();
+    CheckAll();
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(world.toolkit.associationNotices, 0);
+
+    world.fmain.OnClick(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    for (const CommandKeyPlace& place : kCommandKeys) EXPECT_FALSE(Exists(place.key));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, VolatileParentTest,
+                         ::testing::Values(VolatileCase{"ShellHoldingACommand",
+                                                        {L"*", L"shell", L"Tolvex1", L"command"}},
+                                           VolatileCase{"FolderWithoutShell", {L"Folder"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The walk keeps its own list of the keys it holds: a tree deeper than any stack would
 // take a call per level is removed like any other.
 TEST_F(CommandWalkTest, ATreeOfAHundredThousandLevelsIsRemoved) {
@@ -299,7 +350,7 @@ TEST_F(CommandWalkTest, InstallCreatesMissingLevelsAndStartUpFindsTheKeys) {
             << world.ansi->ToAnsi(place.key);
     }
     const CommandKeySet installed = InstalledCommandKeys(world.services);
-    EXPECT_EQ(std::count(installed.begin(), installed.end(), true), 10);
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), KeyPresence::Present), 10);
     EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
     EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
 }
