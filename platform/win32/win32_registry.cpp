@@ -1,6 +1,9 @@
-// The ANSI registry calls, one to one, the UTF-16 calls that work one level below an
-// opened key, and NtDeleteKey for a key opened as itself.
+// The ANSI registry calls, one to one; the UTF-16 calls that work one level below an
+// opened key by counted names, through ntdll's NtOpenKeyEx and NtCreateKey; and
+// NtDeleteKey for a key opened as itself.
 #include "platform/win32/win32_registry.h"
+
+#include <cstddef>
 
 #include "platform/win32/system_function.h"
 #include "platform/win32/win32_constants.h"
