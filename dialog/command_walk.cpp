@@ -48,7 +48,8 @@ public:
         : services_(services), plan_(plan) {}
 
     // Opens everything the walk will change; false, with nothing changed, when one of
-    // them cannot be opened with the rights the walk needs, or is a link.
+    // them cannot be opened with the rights the walk needs, is a link, or is a volatile
+    // key that an ordinary key would be created below.
     bool OpenAll() {
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
@@ -61,7 +62,7 @@ public:
             branch.writes = branch.writes || plan_[pass].has_value();
         }
         for (Branch& branch : branches_) {
-            if (!OpenBranch(branch)) return false;
+            if (!HoldBranch(branch)) return false;
         }
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             if (!OpenCommandKey(pass)) return false;
@@ -88,9 +89,9 @@ public:
 private:
     // A missing level is created by the write that needs it; the deepest level that is
     // there must take the ordinary keys that the walk creates below it.
-    bool OpenBranch(Branch& branch) {
+    bool HoldBranch(Branch& branch) {
         const std::uint32_t access = branch.writes ? kParentAccess : kKeyQueryValue;
-        branch.levels = tolvex::OpenBranch(services_, classes_, branch.name, access);
+        branch.levels = OpenBranch(services_, classes_, branch.name, access);
         const CommandBranch& levels = branch.levels;
         if (levels.state != LevelState::Opened && levels.state != LevelState::Missing) {
             return false;

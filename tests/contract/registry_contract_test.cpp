@@ -548,6 +548,11 @@ TEST_P(RegistryContract, ChildNamesAreCountedStrings) {
         EXPECT_EQ(ReadValue(reg(), opened.get(), "").data, Bytes{static_cast<std::uint8_t>(index)})
             << index;
     }
+    // A root's handle is no key of its own: below it a NUL would cut the name.
+    ScopedKey belowRoot(reg());
+    EXPECT_EQ(
+        reg().OpenChildAsItself(RootHandle(kUser), L"Software\0x"s, kKeyRead, belowRoot.out()),
+        kErrorInvalidParameter);
     ScopedKey refused(reg());
     std::uint32_t disposition = 0;
     EXPECT_EQ(

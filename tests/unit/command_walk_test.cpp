@@ -233,7 +233,7 @@ TEST_P(CountedNameTest, InstallAndUninstallRemoveTheKeysWhole) {
     for (const CommandKeyPlace& place : kCommandKeys) {
         const std::vector<std::wstring> names = KeyNames(place.key);
         std::vector<std::wstring> command = names;
-        command.push_back(L"command");
+        command.emplace_back(L"command");
         EXPECT_EQ(Children(names), std::vector<std::wstring>{L"command"})
             << world.ansi->ToAnsi(place.key);
         EXPECT_EQ(Children(command), std::vector<std::wstring>{}) << world.ansi->ToAnsi(place.key);

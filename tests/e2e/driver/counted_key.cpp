@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <windows.h>
 #include <winternl.h>
@@ -38,7 +39,7 @@ private:
 };
 
 struct Counted {
-    Counted(HKEY parent, const std::wstring& name) : text(name) {
+    Counted(HKEY parent, std::wstring name) : text(std::move(name)) {
         string.Buffer = text.data();
         string.Length = static_cast<USHORT>(text.size() * sizeof(wchar_t));
         string.MaximumLength = string.Length;
