@@ -8,9 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "dialog/command_branch.h"
 #include "platform/decimal_text.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
+#include "registry/lasting_keys.h"
 #include "registry/link_rule.h"
 #include "registry/opened_tree.h"
 #include "registry/value_write.h"
@@ -20,7 +22,6 @@ namespace {
 
 // Where the machine's file types and their verbs are.
 const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
-constexpr const wchar_t* kShellName = L"shell";
 constexpr const wchar_t* kCommandName = L"command";
 
 // A command key and everything under it are deleted through these rights.
@@ -34,20 +35,11 @@ constexpr std::uint32_t kParentAccess = kKeyCreateSubKey | kKeyQueryValue;
 struct Branch {
     std::wstring name;
     bool writes = false;  // the plan writes a command key under it
-    HeldKey top;
-    HeldKey shell;
+    CommandBranch levels;
 };
 
 std::size_t BranchIndex(const CommandKeyPlace& place) {
     return place.target == TargetFiles ? 0 : 1;
-}
-
-// The "shell" level above a command key ("*\shell" for "*\shell\Tolvex1"), opened below
-// Classes for reading; Classes's own state when Classes is not opened.
-Level ShellBelow(const Services& services, const Level& classes,
-                 const std::vector<std::wstring>& names) {
-    if (classes.state != LevelState::Opened) return {classes.state, {}};
-    return OpenLevels(services, classes.key.handle(), {names[0], names[1]}, kKeyQueryValue);
 }
 
 class CommandWalk {
@@ -56,21 +48,21 @@ public:
         : services_(services), plan_(plan) {}
 
     // Opens everything the walk will change; false, with nothing changed, when one of
-    // them cannot be opened with the rights the walk needs, or is a link.
+    // them cannot be opened with the rights the walk needs, is a link, or is a volatile
+    // key that an ordinary key would be created below.
     bool OpenAll() {
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
-        Level classes = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
-                                   writes ? kParentAccess : kKeyQueryValue);
-        if (classes.state != LevelState::Opened) return false;
-        classes_ = std::move(classes.key);
+        classes_ = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
+                              writes ? kParentAccess : kKeyQueryValue);
+        if (classes_.state != LevelState::Opened) return false;
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
             branch.name = KeyNames(kCommandKeys[pass].key).front();
             branch.writes = branch.writes || plan_[pass].has_value();
         }
         for (Branch& branch : branches_) {
-            if (!OpenBranch(branch)) return false;
+            if (!HoldBranch(branch)) return false;
         }
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             if (!OpenCommandKey(pass)) return false;
@@ -81,7 +73,7 @@ public:
     // Deletes and writes the ten keys in their order; stops at the first failure.
     bool Apply() {
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
-            if (trees_[pass].key) {
+            if (trees_[pass].Held()) {
                 changed_ = true;
                 if (!DeleteTree(services_, trees_[pass])) return false;
             }
@@ -95,38 +87,40 @@ public:
     bool Changed() const { return changed_; }
 
 private:
-    // A missing level is created by the write that needs it.
-    bool OpenBranch(Branch& branch) {
+    // A missing level is created by the write that needs it; the deepest level that is
+    // there must take the ordinary keys that the walk creates below it.
+    bool HoldBranch(Branch& branch) {
         const std::uint32_t access = branch.writes ? kParentAccess : kKeyQueryValue;
-        Level top = OpenLevel(services_, classes_.handle(), branch.name, access);
-        if (top.state == LevelState::Missing) return true;
-        if (top.state != LevelState::Opened) return false;
-        branch.top = std::move(top.key);
-        Level shell = OpenLevel(services_, branch.top.handle(), kShellName, access);
-        if (shell.state == LevelState::Missing) return true;
-        if (shell.state != LevelState::Opened) return false;
-        branch.shell = std::move(shell.key);
-        return true;
+        branch.levels = OpenBranch(services_, classes_, branch.name, access);
+        const CommandBranch& levels = branch.levels;
+        if (levels.state != LevelState::Opened && levels.state != LevelState::Missing) {
+            return false;
+        }
+        if (!branch.writes) return true;
+        const HeldKey& deepest =
+            levels.shell ? levels.shell : (levels.top ? levels.top : classes_.key);
+        return TakesLastingSubkeys(services_, deepest.handle());
     }
 
     bool OpenCommandKey(std::size_t pass) {
         const Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
-        if (!branch.shell) return true;
-        Level key = OpenLevel(services_, branch.shell.handle(),
+        if (!branch.levels.shell) return true;
+        Level key = OpenLevel(services_, branch.levels.shell.handle(),
                               KeyNames(kCommandKeys[pass].key).back(), kTreeAccess);
         if (key.state == LevelState::Missing) return true;
         if (key.state != LevelState::Opened) return false;
-        trees_[pass].key = std::move(key.key);
+        trees_[pass] = TreeOf(std::move(key.key), false);
         return OpenSubtree(services_, trees_[pass], kTreeAccess);
     }
 
     bool Write(std::size_t pass, const CommandKeyTexts& texts) {
         Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
-        if (!branch.top) branch.top = CreateLevel(classes_, branch.name, kParentAccess, false);
-        if (!branch.top) return false;
-        if (!branch.shell) branch.shell = CreateLevel(branch.top, kShellName, kParentAccess, false);
-        if (!branch.shell) return false;
-        const HeldKey key = CreateLevel(branch.shell, KeyNames(kCommandKeys[pass].key).back(),
+        CommandBranch& levels = branch.levels;
+        if (!levels.top) levels.top = CreateLevel(classes_.key, branch.name, kParentAccess, false);
+        if (!levels.top) return false;
+        if (!levels.shell) levels.shell = CreateLevel(levels.top, kShellName, kParentAccess, false);
+        if (!levels.shell) return false;
+        const HeldKey key = CreateLevel(levels.shell, KeyNames(kCommandKeys[pass].key).back(),
                                         kWrittenAccess, true);
         if (!key || !SetText(key, texts.caption)) return false;
         const HeldKey command = CreateLevel(key, kCommandName, kWrittenAccess, true);
@@ -158,7 +152,7 @@ private:
 
     const Services& services_;
     const CommandWalkPlan& plan_;
-    HeldKey classes_;
+    Level classes_;
     std::array<Branch, 2> branches_;
     std::array<OpenedTree, kCommandKeyCount> trees_;
     bool changed_ = false;
@@ -182,14 +176,19 @@ CommandKeySet InstalledCommandKeys(const Services& services) {
     const Level classes =
         OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
     // "*\shell" and "Folder\shell", each opened for the first of its command keys.
-    std::array<std::optional<Level>, 2> shells;
+    std::array<std::optional<CommandBranch>, 2> branches;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
         const std::vector<std::wstring> names = KeyNames(kCommandKeys[pass].key);
-        std::optional<Level>& shell = shells[BranchIndex(kCommandKeys[pass])];
-        if (!shell) shell = ShellBelow(services, classes, names);
-        installed[pass] = StandsBelow(services, *shell, names[2]);
+        std::optional<CommandBranch>& branch = branches[BranchIndex(kCommandKeys[pass])];
+        if (!branch) branch = OpenBranch(services, classes, names[0], kKeyQueryValue);
+        installed[pass] = CommandKeyPresence(services, *branch, names[2]);
     }
     return installed;
+}
+
+bool AnyKeyMayBeThere(const CommandKeySet& keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [](KeyPresence presence) { return presence != KeyPresence::Absent; });
 }
 
 }  // namespace tolvex

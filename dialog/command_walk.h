@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "dialog/command_branch.h"
 #include "dialog/command_keys.h"
 #include "platform/services.h"
 
@@ -26,15 +27,19 @@ std::wstring CommandLine(const std::wstring& programPath, int command);
 // Runs the walk of the plan; true when every one of the ten keys ended as planned. Shows
 // no box. Before its first change the walk opens every key it will delete and every key
 // it will create under, one level at a time as itself; when one of them cannot be opened
-// so, or is a registry link, it changes nothing and gives false.
+// so, is a registry link, or is a volatile key that cannot take the ordinary keys the
+// walk creates, it changes nothing and gives false.
 bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan);
 
-// Which of the ten command keys are there, in the order of kCommandKeys.
-using CommandKeySet = std::array<bool, kCommandKeyCount>;
+// Whether each of the ten command keys is there, in the order of kCommandKeys.
+using CommandKeySet = std::array<KeyPresence, kCommandKeyCount>;
 
 // The command keys that stand at their places, as the walk reaches them: one level at a
 // time as itself for reading; a key is gone only when opening it reports "not found",
 // and a link above the ten places hides them.
 CommandKeySet InstalledCommandKeys(const Services& services);
+
+// Whether any of the keys is there or may be, so that uninstalling has something to do.
+bool AnyKeyMayBeThere(const CommandKeySet& keys);
 
 }  // namespace tolvex

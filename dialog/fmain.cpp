@@ -56,8 +56,7 @@ void Fmain::OnLoad() {
         return;
     }
     services_.app.SetHelpFile(appDir_ + kHelpFile);
-    const bool anyInstalled = FillList();
-    if (!anyInstalled) {
+    if (!FillList()) {
         form_.SetEnabled(ControlId::comInstall1, false);
         SelectAll();
     }
@@ -152,22 +151,22 @@ bool Fmain::FillList() {
     list.Clear();
     const std::wstring settingsFile = IniFilePath(services_);
     const CommandKeySet installed = InstalledCommandKeys(services_);
-    bool anyInstalled = false;
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         list.AddItem(CommandCaption(services_, settingsFile, command), index);
         std::int32_t flags = 0;
-        if (installed[static_cast<std::size_t>(index)]) flags = TargetFiles;
-        if (installed[kCommandCount + static_cast<std::size_t>(index)]) flags |= TargetFolders;
+        if (installed[static_cast<std::size_t>(index)] == KeyPresence::Present) flags = TargetFiles;
+        if (installed[kCommandCount + static_cast<std::size_t>(index)] == KeyPresence::Present) {
+            flags |= TargetFolders;
+        }
         if (flags != 0) {
-            anyInstalled = true;
             list.SetChecked(index, true);
         } else {
             flags = kBothTargets;
         }
         list.SetItemData(index, flags);
     }
-    return anyInstalled;
+    return AnyKeyMayBeThere(installed);
 }
 
 void Fmain::SelectAll() {

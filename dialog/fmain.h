@@ -29,8 +29,8 @@ private:
     // Shows the missing-file box and gives false when a required file is missing or is
     // a folder.
     bool RequiredFilesPresent();
-    // Fills the list from the settings file and the registry; true when any command is
-    // installed for any target.
+    // Fills the list from the settings file and the registry, checking the commands whose
+    // keys are there; returns whether any of the ten keys is there or may be.
     bool FillList();
     void SelectAll();
     // What a button of the install pair does.

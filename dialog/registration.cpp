@@ -1,5 +1,4 @@
 // Installing and uninstalling: the walk of the list's choices, and its box.
-#include <algorithm>
 #include <cstddef>
 
 #include "dialog/command_walk.h"
@@ -20,10 +19,8 @@ void Fmain::ApplyRegistration(Registration action) {
     const CommandWalkPlan plan = install ? ListPlan() : CommandWalkPlan{};
     if (!CaptionsMayBeWritten(plan)) return;
     const bool succeeded = RunCommandWalk(services_, plan);
-    const CommandKeySet present = InstalledCommandKeys(services_);
     // Uninstalling is offered exactly while there is something to remove.
-    form_.SetEnabled(ControlId::comInstall1,
-                     std::find(present.begin(), present.end(), true) != present.end());
+    form_.SetEnabled(ControlId::comInstall1, AnyKeyMayBeThere(InstalledCommandKeys(services_)));
     const std::wstring prefix = install ? L"" : kUninstallPrefix;
     services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);

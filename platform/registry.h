@@ -1,13 +1,9 @@
-// The registry interface the modules use: the nine ANSI registry calls, two that reach a
-// key as itself where it may be a registry link, and three that work one level at a time
-// relative to an opened key with names in UTF-16. Names and value names of the ANSI calls
-// are bytes in the ANSI code page; every call returns 0 on success and the platform's
-// error code otherwise.
+// The registry interface the modules use: its two families, keys by path in the ANSI
+// code page and keys one level at a time by their UTF-16 names, behind one object.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "platform/registry_by_level.h"
+#include "platform/registry_by_path.h"
 #include "platform/types.h"
 
 namespace tolvex {
@@ -16,59 +12,9 @@ namespace tolvex {
 // it needs no close.
 constexpr KeyHandle RootHandle(RootKey root) { return KeyHandle{root}; }
 
-class Registry {
+class Registry : public PathRegistry, public LevelRegistry {
 public:
     virtual ~Registry() = default;
-
-    // RegOpenKeyExA: opens root\subkey ("" opens the root itself).
-    virtual ErrorCode OpenKeyEx(RootKey root, const std::string& subkey, std::uint32_t access,
-                                KeyHandle& key) = 0;
-    // RegOpenKeyExA with REG_OPTION_OPEN_LINK: opens root\subkey as the key itself. When
-    // its last key is a registry link, the link is opened, not the key it names; the keys
-    // before it on the path are followed as usual.
-    virtual ErrorCode OpenKeyAsItself(RootKey root, const std::string& subkey, std::uint32_t access,
-                                      KeyHandle& key) = 0;
-    // RegCreateKeyExA: creates root\subkey and every missing key on its path, or opens it;
-    // with REG_OPTION_OPEN_LINK in the options an existing link is opened as itself.
-    virtual ErrorCode CreateKeyEx(RootKey root, const std::string& subkey,
-                                  const std::string& keyClass, std::uint32_t options,
-                                  std::uint32_t access, KeyHandle& key,
-                                  std::uint32_t& disposition) = 0;
-    virtual ErrorCode CloseKey(KeyHandle key) = 0;
-    // RegEnumKeyA: the NUL-terminated name of the subkey at index, into name[0..nameSize).
-    virtual ErrorCode EnumKey(KeyHandle key, std::uint32_t index, char* name,
-                              std::uint32_t nameSize) = 0;
-    // RegEnumValueA without data: nameLength holds the buffer size in characters on entry
-    // and the name's length without its NUL on success. type and dataSize may be null.
-    virtual ErrorCode EnumValue(KeyHandle key, std::uint32_t index, char* name,
-                                std::uint32_t& nameLength, std::uint32_t* type,
-                                std::uint32_t* dataSize) = 0;
-    // RegQueryValueExA: data may be null to ask for type and size only; dataSize may be
-    // null only when data is null.
-    virtual ErrorCode QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
-                                   std::uint8_t* data, std::uint32_t* dataSize) = 0;
-    // RegSetValueExA.
-    virtual ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
-                                 const std::uint8_t* data, std::uint32_t dataSize) = 0;
-    // RegDeleteKeyA: deletes key\subkey; the empty subkey deletes the opened key itself.
-    virtual ErrorCode DeleteKey(KeyHandle key, const std::string& subkey) = 0;
-    // NtDeleteKey: deletes the key that the handle names, a link as the link itself.
-    // Fails for a key that has subkeys.
-    virtual ErrorCode DeleteOpenedKey(KeyHandle key) = 0;
-    // RegDeleteValueA.
-    virtual ErrorCode DeleteValue(KeyHandle key, const std::string& name) = 0;
-
-    // RegOpenKeyExW with REG_OPTION_OPEN_LINK: opens the direct subkey `name` (one key
-    // name) of the opened key `parent` as itself, a link as the link.
-    virtual ErrorCode OpenChildAsItself(KeyHandle parent, const std::wstring& name,
-                                        std::uint32_t access, KeyHandle& key) = 0;
-    // RegCreateKeyExW with REG_OPTION_OPEN_LINK and the options: creates the direct subkey
-    // `name` of `parent`, or opens the one there as itself, a link as the link.
-    virtual ErrorCode CreateChildAsItself(KeyHandle parent, const std::wstring& name,
-                                          std::uint32_t options, std::uint32_t access,
-                                          KeyHandle& key, std::uint32_t& disposition) = 0;
-    // RegEnumKeyExW: the name of the subkey at index, whole, in UTF-16.
-    virtual ErrorCode EnumKeyName(KeyHandle key, std::uint32_t index, std::wstring& name) = 0;
 };
 
 }  // namespace tolvex

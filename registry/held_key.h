@@ -29,8 +29,11 @@ public:
     explicit operator bool() const { return handle_ != 0; }
     KeyHandle handle() const { return handle_; }
 
-    void Close() {
-        if (handle_ != 0) registry_->CloseKey(std::exchange(handle_, 0));
+    // Closes the key now; what the close reported, or kErrorInvalidHandle when no key
+    // is held.
+    ErrorCode Close() {
+        if (handle_ == 0) return kErrorInvalidHandle;
+        return registry_->CloseKey(std::exchange(handle_, 0));
     }
 
 private:

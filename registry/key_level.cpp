@@ -33,11 +33,6 @@ Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<s
     return level;
 }
 
-bool StandsBelow(const Services& services, const Level& parent, const std::wstring& name) {
-    if (parent.state != LevelState::Opened) return parent.state == LevelState::Refused;
-    return OpenLevel(services, parent.key.handle(), name, kKeyRead).state != LevelState::Missing;
-}
-
 std::vector<std::wstring> KeyNames(const std::wstring& path) {
     std::vector<std::wstring> names;
     std::size_t start = 0;

@@ -34,12 +34,6 @@ Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& 
 Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
                  std::uint32_t access);
 
-// Whether the key `name` stands below the parent level, reached as itself for reading:
-// it is there when its open reports anything but "not found", a link at its place
-// included. Below a parent that is missing or a link it is not; below one that could not
-// be opened for another reason it may be, and counts as there.
-bool StandsBelow(const Services& services, const Level& parent, const std::wstring& name);
-
 // The key names of a path, split at its backslashes.
 std::vector<std::wstring> KeyNames(const std::wstring& path);
 

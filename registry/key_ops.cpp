@@ -52,9 +52,7 @@ bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& p
                                           handle) != kErrorSuccess) {
         return true;
     }
-    OpenedTree tree;
-    tree.key = HeldKey(services.registry, handle);
-    tree.link = MayBeLinkHandle(services, handle);
+    OpenedTree tree = TreeOf(HeldKey(services.registry, handle), MayBeLinkHandle(services, handle));
     OpenSubtree(services, tree, kKeyAllAccess);
     DeleteTree(services, tree);
     return true;

@@ -215,7 +215,7 @@ ErrorCode MemoryRegistry::OpenChildAsItself(KeyHandle parent, const std::wstring
     const Lookup found = FindKey(parent, 0);
     if (found.error != kErrorSuccess) return found.error;
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    if (ErrorCode error = SplitChildName(parent, name, names)) return error;
     RegistryNode* node = found.node;
     for (const std::wstring& part : names) {
         node = node->FindChild(part);
@@ -234,7 +234,7 @@ ErrorCode MemoryRegistry::CreateChildAsItself(KeyHandle parent, const std::wstri
     const Lookup found = FindKey(parent, kKeyCreateSubKey);
     if (found.error != kErrorSuccess) return found.error;
     std::vector<std::wstring> names;
-    if (ErrorCode error = SplitIntoKeyNames(name, names)) return error;
+    if (ErrorCode error = SplitChildName(parent, name, names)) return error;
     RegistryNode* node = nullptr;
     if (ErrorCode error = CreatePath(*found.node, names, options, access, node, disposition)) {
         return error;
@@ -308,6 +308,15 @@ ErrorCode MemoryRegistry::BeginChildCall(RegistryOp op, KeyHandle parent,
         path.append(1, '\\').append(codec_.ToAnsi(name));
     }
     return BeginCall(op, std::move(path), {});
+}
+
+// A child's name is counted whole; directly below a root's handle, which is no key of
+// its own, a NUL would end it, so such a name is refused as on Windows.
+ErrorCode MemoryRegistry::SplitChildName(KeyHandle parent, const std::wstring& name,
+                                         std::vector<std::wstring>& names) const {
+    const bool belowRoot = FindRoot(static_cast<RootKey>(parent)) != nullptr;
+    if (belowRoot && name.find(L'\0') != std::wstring::npos) return kErrorInvalidParameter;
+    return SplitIntoKeyNames(name, names, kMaxCountedKeyNameLength);
 }
 
 // Like the registry: the rights are checked before whether the key is still there. A

@@ -129,6 +129,8 @@ private:
     ErrorCode BeginKeyCall(RegistryOp op, KeyHandle key, const std::string& name);
     Lookup FindKey(KeyHandle key, std::uint32_t rights);
     ErrorCode BeginChildCall(RegistryOp op, KeyHandle parent, const std::wstring& name);
+    ErrorCode SplitChildName(KeyHandle parent, const std::wstring& name,
+                             std::vector<std::wstring>& names) const;
     RegistryNode* FindRoot(RootKey root) const;
     ErrorCode Resolve(RegistryNode& from, const std::string& subkey, RegistryNode*& node) const;
     ErrorCode CreatePath(RegistryNode& root, const std::vector<std::wstring>& names,

@@ -44,7 +44,8 @@ std::wstring FoldName(std::wstring_view name) {
     return folded;
 }
 
-ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names) {
+ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names,
+                            std::size_t maxNameLength) {
     names.clear();
     if (path.size() > kMaxSubkeyPathLength) return kErrorMoreData;
     if (!path.empty() && path.front() == L'\\') return kErrorBadPathname;
@@ -53,7 +54,7 @@ ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& n
         std::size_t end = path.find(L'\\', start);
         if (end == std::wstring_view::npos) end = path.size();
         const std::wstring_view name = path.substr(start, end - start);
-        if (name.size() > kMaxKeyNameLength) return kErrorInvalidParameter;
+        if (name.size() > maxNameLength) return kErrorInvalidParameter;
         if (!name.empty()) names.emplace_back(name);
         start = end + 1;
     }

@@ -12,6 +12,9 @@ namespace tolvex {
 
 // The longest key name (one path component) and value name, in characters.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
+// The longest key name that the calls by counted name take, as Wine's registry does:
+// one more than Windows documents.
+inline constexpr std::size_t kMaxCountedKeyNameLength = 256;
 inline constexpr std::size_t kMaxValueNameLength = 16383;
 // The longest subkey path the A-calls take, in characters: they convert it into a buffer
 // of that size and fail with kErrorMoreData beyond it.
@@ -27,7 +30,8 @@ std::wstring FoldName(std::wstring_view name);
 // Splits a subkey path at its backslashes into key names; empty names (doubled or
 // trailing backslashes) are skipped. A path longer than kMaxSubkeyPathLength gives
 // kErrorMoreData, a leading backslash kErrorBadPathname, a name longer than
-// kMaxKeyNameLength kErrorInvalidParameter.
-ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names);
+// maxNameLength kErrorInvalidParameter.
+ErrorCode SplitIntoKeyNames(std::wstring_view path, std::vector<std::wstring>& names,
+                            std::size_t maxNameLength = kMaxKeyNameLength);
 
 }  // namespace tolvex

@@ -10,14 +10,38 @@
 namespace tolvex {
 namespace {
 
-void MarkDeleted(RegistryNode& node) {
-    node.deleted = true;
-    node.parent = nullptr;
-    for (auto& [folded, child] : node.children) MarkDeleted(*child);
+// Moves the node's subkeys to the end of the list.
+void TakeChildren(RegistryNode& node, std::vector<std::shared_ptr<RegistryNode>>& taken) {
+    for (auto& [folded, child] : node.children) taken.push_back(std::move(child));
     node.children.clear();
 }
 
+void MarkDeleted(RegistryNode& node) {
+    node.deleted = true;
+    node.parent = nullptr;
+    std::vector<std::shared_ptr<RegistryNode>> below;
+    TakeChildren(node, below);
+    while (!below.empty()) {
+        const std::shared_ptr<RegistryNode> child = std::move(below.back());
+        below.pop_back();
+        child->deleted = true;
+        child->parent = nullptr;
+        TakeChildren(*child, below);
+    }
+}
+
 }  // namespace
+
+RegistryNode::~RegistryNode() {
+    std::vector<std::shared_ptr<RegistryNode>> below;
+    TakeChildren(*this, below);
+    while (!below.empty()) {
+        std::shared_ptr<RegistryNode> child = std::move(below.back());
+        below.pop_back();
+        // A subkey that an open handle still holds keeps its own subkeys.
+        if (child.use_count() == 1) TakeChildren(*child, below);
+    }
+}
 
 RegistryNode* RegistryNode::FindChild(const std::wstring& name) const {
     const auto found = children.find(FoldName(name));

@@ -31,6 +31,12 @@ struct RegistryNode : std::enable_shared_from_this<RegistryNode> {
     std::list<RegistryValue> values;
     std::unordered_map<std::wstring, std::list<RegistryValue>::iterator> valueByName;
 
+    RegistryNode() = default;
+    // Takes its subkeys apart one by one: a tree of any depth goes without a call per level.
+    ~RegistryNode();
+    RegistryNode(const RegistryNode&) = delete;
+    RegistryNode& operator=(const RegistryNode&) = delete;
+
     RegistryNode* FindChild(const std::wstring& name) const;
     RegistryNode* AddChild(const std::wstring& name, std::string ansiName, bool childIsVolatile);
     // Unlinks the subkey and marks it and everything under it deleted.

@@ -1,5 +1,5 @@
 // The registry interface over the real ANSI registry calls of advapi32, and ntdll's
-// deletion of an opened key.
+// calls by counted name and deletion of an opened key.
 #pragma once
 
 #include "platform/registry.h"

@@ -510,6 +510,64 @@ TEST_P(RegistryContract, ChildrenAreOpenedMadeAndListedByTheirUtf16Names) {
     EXPECT_EQ(reg().DeleteOpenedKey(other.get()), kErrorSuccess);
 }
 
+// A name is a counted string: one with a NUL in it, or of 256 characters, is made,
+// listed, opened and deleted whole, as its own key beside the key named by its part
+// before the NUL.
+TEST_P(RegistryContract, ChildNamesAreCountedStrings) {
+    using namespace std::string_literals;
+    ScopedKey scratch(reg());
+    ASSERT_EQ(Open("", scratch), kErrorSuccess);
+    const std::vector<std::wstring> names = {L"a"s,       L"a\0b"s,        L"\0x"s,
+                                             L"command"s, L"command\0 2"s, std::wstring(256, L'n')};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        ScopedKey made(reg());
+        std::uint32_t disposition = 0;
+        ASSERT_EQ(reg().CreateChildAsItself(scratch.get(), names[index], kRegOptionNonVolatile,
+                                            kKeyAllAccess, made.out(), disposition),
+                  kErrorSuccess)
+            << index;
+        EXPECT_EQ(disposition, kRegCreatedNewKey) << index;
+        const auto mark = static_cast<std::uint8_t>(index);
+        ASSERT_EQ(reg().SetValueEx(made.get(), "", kRegBinary, &mark, 1), kErrorSuccess);
+    }
+    std::vector<std::wstring> listed;
+    std::wstring name;
+    for (std::uint32_t index = 0; reg().EnumKeyName(scratch.get(), index, name) == kErrorSuccess;
+         ++index) {
+        listed.push_back(name);
+    }
+    std::vector<std::wstring> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, sorted);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        ScopedKey opened(reg());
+        ASSERT_EQ(reg().OpenChildAsItself(scratch.get(), names[index], kKeyAllAccess, opened.out()),
+                  kErrorSuccess)
+            << index;
+        EXPECT_EQ(ReadValue(reg(), opened.get(), "").data, Bytes{static_cast<std::uint8_t>(index)})
+            << index;
+    }
+    // A root's handle is no key of its own: below it a NUL would cut the name.
+    ScopedKey belowRoot(reg());
+    EXPECT_EQ(
+        reg().OpenChildAsItself(RootHandle(kUser), L"Software\0x"s, kKeyRead, belowRoot.out()),
+        kErrorInvalidParameter);
+    ScopedKey refused(reg());
+    std::uint32_t disposition = 0;
+    EXPECT_EQ(
+        reg().CreateChildAsItself(scratch.get(), std::wstring(257, L'n'), kRegOptionNonVolatile,
+                                  kKeyAllAccess, refused.out(), disposition),
+        kErrorInvalidParameter);
+    for (const std::wstring& each : names) {
+        ScopedKey opened(reg());
+        ASSERT_EQ(reg().OpenChildAsItself(scratch.get(), each, kKeyAllAccess, opened.out()),
+                  kErrorSuccess);
+        EXPECT_EQ(reg().DeleteOpenedKey(opened.get()), kErrorSuccess);
+    }
+    EXPECT_EQ(reg().EnumKeyName(scratch.get(), 0, name), kErrorNoMoreItems);
+}
+
 TEST_P(RegistryContract, HandleRightsLimitWhatCanBeDone) {
     MakeKey("k\\sub");
     ScopedKey reader(reg());

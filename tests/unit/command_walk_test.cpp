@@ -9,6 +9,7 @@
 
 #include "dialog/command_keys.h"
 #include "dialog/command_walk.h"
+#include "registry/key_level.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
@@ -74,6 +75,32 @@ protected:
     }
     bool Exists(const std::wstring& path) {
         return world.probe.Exists(kHkeyLocalMachine, Machine(path));
+    }
+    // The whole names of the key's subkeys, the key reached level by level by its names.
+    std::vector<std::wstring> Children(const std::vector<std::wstring>& names) {
+        std::vector<std::wstring> children;
+        std::vector<KeyHandle> opened = {RootHandle(kHkeyLocalMachine)};
+        std::vector<std::wstring> path = {L"Software", L"Classes"};
+        path.insert(path.end(), names.begin(), names.end());
+        for (const std::wstring& name : path) {
+            KeyHandle key = 0;
+            if (world.registry.OpenChildAsItself(opened.back(), name, kKeyRead, key) !=
+                kErrorSuccess) {
+                break;
+            }
+            opened.push_back(key);
+        }
+        std::wstring name;
+        for (std::uint32_t index = 0;
+             opened.size() == path.size() + 1 &&
+             world.registry.EnumKeyName(opened.back(), index, name) == kErrorSuccess;
+             ++index) {
+            children.push_back(name);
+        }
+        for (std::size_t level = 1; level < opened.size(); ++level) {
+            world.registry.CloseKey(opened[level]);
+        }
+        return children;
     }
     // Gives the key the value that marks a registry link.
     void MarkLink(const std::wstring& path) {
@@ -177,6 +204,138 @@ TEST_F(CommandWalkTest, SubkeysThatTheCodePageCannotSpellAreRemoved) {
     EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
 }
 
+struct CountedCase {
+    const char* name;
+    std::wstring subkey;     // planted under a command key and under a "command" subkey
+    const wchar_t* sibling;  // planted beside it, or null
+};
+
+void PrintTo(const CountedCase& value, std::ostream* out) { *out << value.name; }
+
+class CountedNameTest : public CommandWalkTest,
+                        public ::testing::WithParamInterface<CountedCase> {};
+
+// A name is the registry's counted string: one with a NUL in it, or of 256 characters,
+// is removed as itself, and a key named by its part before the NUL is no stand-in for it.
+TEST_P(CountedNameTest, InstallAndUninstallRemoveTheKeysWhole) {
+    using namespace std::string_literals;
+    const CountedCase& planted = GetParam();
+    for (const std::wstring& under : {L"*\\shell\\Tolvex1"s, L"Folder\\shell\\Tolvex2\\command"s}) {
+        Create(under + L"\\" + planted.subkey);
+        if (planted.sibling != nullptr) Create(under + L"\\" + planted.sibling);
+    }
+    world.probe.Create(kHkeyLocalMachine, L"Software\\Victim\\Child");
+    CheckAll();
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
+    for (const CommandKeyPlace& place : kCommandKeys) {
+        const std::vector<std::wstring> names = KeyNames(place.key);
+        std::vector<std::wstring> command = names;
+        command.emplace_back(L"command");
+        EXPECT_EQ(Children(names), std::vector<std::wstring>{L"command"})
+            << world.ansi->ToAnsi(place.key);
+        EXPECT_EQ(Children(command), std::vector<std::wstring>{}) << world.ansi->ToAnsi(place.key);
+    }
+
+    world.form.Click(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    EXPECT_EQ(Children({L"*", L"shell"}), std::vector<std::wstring>{});
+    EXPECT_EQ(Children({L"Folder", L"shell"}), std::vector<std::wstring>{});
+    EXPECT_TRUE(world.probe.Exists(kHkeyLocalMachine, L"Software\\Victim\\Child"));
+    EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CountedNameTest,
+    ::testing::Values(CountedCase{"NulFirst", std::wstring(L"\0x", 2), nullptr},
+                      CountedCase{"NulInside", std::wstring(L"a\0b", 3), nullptr},
+                      CountedCase{"NulInsideBesideItsHead", std::wstring(L"a\0b", 3), L"a"},
+                      CountedCase{"CommandNulBesideCommand", std::wstring(L"command\0 2", 10),
+                                  L"command"},
+                      CountedCase{"Of256Characters", std::wstring(256, L'n'), nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct VolatileCase {
+    const char* name;
+    std::vector<std::wstring> keys;  // made volatile, each below the one before
+};
+
+void PrintTo(const VolatileCase& value, std::ostream* out) { *out << value.name; }
+
+class VolatileParentTest : public CommandWalkTest,
+                           public ::testing::WithParamInterface<VolatileCase> {};
+
+// The ordinary keys of an install cannot be made below a volatile key: the walk sees
+// that before its first change, changes nothing, and says so; an uninstall still removes
+// the keys.
+TEST_P(VolatileParentTest, InstallChangesNothingAndUninstallRemovesTheKeys) {
+    KeyHandle parent = RootHandle(kHkeyLocalMachine);
+    std::vector<std::wstring> path = {L"Software", L"Classes"};
+    path.insert(path.end(), GetParam().keys.begin(), GetParam().keys.end());
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        KeyHandle key = 0;
+        std::uint32_t disposition = 0;
+        const bool isVolatile = level >= 2;
+        ASSERT_EQ(world.registry.CreateChildAsItself(
+                      parent, path[level], isVolatile ? kRegOptionVolatile : kRegOptionNonVolatile,
+                      kKeyAllAccess, key, disposition),
+                  kErrorSuccess);
+        if (level > 0) world.registry.CloseKey(parent);
+        parent = key;
+    }
+    world.registry.CloseKey(parent);
+    const std::string before = Snapshot();
+    CheckAll();
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(world.toolkit.associationNotices, 0);
+
+    world.fmain.OnClick(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    for (const CommandKeyPlace& place : kCommandKeys) EXPECT_FALSE(Exists(place.key));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, VolatileParentTest,
+                         ::testing::Values(VolatileCase{"ShellHoldingACommand",
+                                                        {L"*", L"shell", L"Tolvex1", L"command"}},
+                                           VolatileCase{"FolderWithoutShell", {L"Folder"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The walk keeps its own list of the keys it holds: a tree deeper than any stack would
+// take a call per level is removed like any other.
+TEST_F(CommandWalkTest, ATreeOfAHundredThousandLevelsIsRemoved) {
+    Create(L"*\\shell\\Tolvex1");
+    KeyHandle parent = 0;
+    ASSERT_EQ(world.registry.OpenKeyEx(kHkeyLocalMachine, "Software\\Classes\\*\\shell\\Tolvex1",
+                                       kKeyAllAccess, parent),
+              kErrorSuccess);
+    for (int level = 0; level < 100000; ++level) {
+        KeyHandle key = 0;
+        std::uint32_t disposition = 0;
+        ASSERT_EQ(
+            world.registry.CreateChildAsItself(parent, L"d", 0, kKeyAllAccess, key, disposition),
+            kErrorSuccess);
+        world.registry.CloseKey(parent);
+        parent = key;
+    }
+    world.registry.CloseKey(parent);
+
+    world.fmain.OnClick(ControlId::comInstall1);
+
+    EXPECT_EQ(world.LastMessage(), L"アンインストールに成功しました！");
+    EXPECT_FALSE(Exists(L"*\\shell\\Tolvex1"));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
 // Installing creates a missing "shell" and the ten keys through their parents' handles;
 // the probe of start-up then finds them where the walk wrote them.
 TEST_F(CommandWalkTest, InstallCreatesMissingLevelsAndStartUpFindsTheKeys) {
@@ -191,7 +350,7 @@ TEST_F(CommandWalkTest, InstallCreatesMissingLevelsAndStartUpFindsTheKeys) {
             << world.ansi->ToAnsi(place.key);
     }
     const CommandKeySet installed = InstalledCommandKeys(world.services);
-    EXPECT_EQ(std::count(installed.begin(), installed.end(), true), 10);
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), KeyPresence::Present), 10);
     EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
     EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
 }

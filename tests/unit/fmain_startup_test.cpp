@@ -66,6 +66,50 @@ TEST(Startup, ReadOnlyCommandKeyCountsAsInstalled) {
     EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
 }
 
+struct UnknownCase {
+    const char* name;
+    std::string refused;  // the key whose open fails, below HKEY_LOCAL_MACHINE
+    std::wstring listState;
+};
+
+void PrintTo(const UnknownCase& value, std::ostream* out) { *out << value.name; }
+
+class UnknownKeysTest : public ::testing::TestWithParam<UnknownCase> {};
+
+// A level that cannot be opened hides whether the keys below it are there: their
+// commands are not shown installed, unless they are under the other branch, and
+// uninstalling is offered, so that the user meets its failure box.
+TEST_P(UnknownKeysTest, AreNotShownInstalledButMayBeUninstalled) {
+    DialogWorld world;
+    world.StageProgramFiles();
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3");
+    world.probe.Create(kHkeyClassesRoot, L"Folder\\shell\\Tolvex2");
+    const std::string refused = GetParam().refused;
+    world.registry.SetFaultHook([&](const RegistryCall& call) {
+        const bool hit = call.op == RegistryOp::OpenChild && call.path == refused;
+        return hit ? kErrorAccessDenied : kErrorSuccess;
+    });
+
+    ASSERT_TRUE(world.Start());
+    world.registry.SetFaultHook(nullptr);
+
+    EXPECT_EQ(world.ListState(), GetParam().listState);
+    EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, UnknownKeysTest,
+    ::testing::Values(
+        UnknownCase{"FilesShell", "HKEY_LOCAL_MACHINE\\Software\\Classes\\*\\shell",
+                    L"0:3 1:2 0:3 0:3 0:3"},
+        UnknownCase{"Folder", "HKEY_LOCAL_MACHINE\\Software\\Classes\\Folder",
+                    L"0:3 0:3 1:1 0:3 0:3"},
+        UnknownCase{"Classes", "HKEY_LOCAL_MACHINE\\Software\\Classes", L"0:3 0:3 0:3 0:3 0:3"},
+        UnknownCase{"CommandKey", "HKEY_LOCAL_MACHINE\\Software\\Classes\\Folder\\shell\\Tolvex4",
+                    L"0:3 1:2 1:1 0:3 0:3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Start-up finds the keys where the walk works, one level at a time from
 // HKEY_LOCAL_MACHINE\Software\Classes by their UTF-16 names: never by a path, never
 // through the code page.
