@@ -326,12 +326,13 @@ TEST_P(LineEncodingTest, ReachesItsReaderInTheReadersEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, LineEncodingTest,
-    ::testing::Values(EncodingCase{"PipeWithoutConsole", false, 0, SwitchOutput::Pipe, CP_UTF8},
-                      EncodingCase{"LegacyPipeWithoutConsole", true, 0, SwitchOutput::Pipe,
-                                   CP_UTF8},
-                      EncodingCase{"PipeOfAPrompt", false, kWesternCodePage, SwitchOutput::Pipe,
-                                   kWesternCodePage},
-                      EncodingCase{"Prompt", false, kWesternCodePage, SwitchOutput::Console, 0}),
+    ::testing::Values(
+        EncodingCase{"PipeWithoutConsole", false, 0, SwitchOutput::Pipe, CP_UTF8},
+        EncodingCase{"LegacyPipeWithoutConsole", true, 0, SwitchOutput::Pipe, CP_UTF8},
+        EncodingCase{"PipeOfAPrompt", false, kWesternCodePage, SwitchOutput::Pipe,
+                     kWesternCodePage},
+        EncodingCase{"Prompt", false, kWesternCodePage, SwitchOutput::Console, 0},
+        EncodingCase{"PromptsHandle", false, kWesternCodePage, SwitchOutput::ConsoleHandle, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,15 +49,16 @@ SwitchRunResult RunWithSwitches(const std::wstring& executable, const std::wstri
     const std::wstring folder = executable.substr(0, executable.find_last_of(L'\\'));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    const bool piped = output == SwitchOutput::Pipe;
-    if (piped) {
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = writeEnd;
-        startup.hStdError = writeEnd;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    if (output != SwitchOutput::Console) {
+        startup.hStdOutput =
+            output == SwitchOutput::Pipe ? writeEnd : GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = startup.hStdOutput;
     }
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, piped, 0, nullptr,
-                        folder.c_str(), &startup, &started)) {
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr,
+                        output != SwitchOutput::Console, 0, nullptr, folder.c_str(), &startup,
+                        &started)) {
         throw std::runtime_error("cannot start Install.exe");
     }
     const ScopedHandle thread(started.hThread);

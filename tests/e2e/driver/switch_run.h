@@ -18,8 +18,12 @@ struct SwitchRunResult {
 };
 
 enum class SwitchOutput {
-    Pipe,     // a pipe of this process as its standard output
-    Console,  // no standard output given: the program finds this process's console, if any
+    Pipe,  // a pipe of this process as its standard output
+    // No standard handles, as a program of the window subsystem started from a prompt has
+    // them: it finds this process's console, if any, as its starter's.
+    Console,
+    // This process's console as its standard output.
+    ConsoleHandle,
 };
 
 // Runs the program with the switches from its own folder and waits for its end. Throws,
