@@ -26,16 +26,6 @@ using enum ControlId;
 // and from UTF-8.
 constexpr UINT kWesternCodePage = 1252;
 
-// The text in the code page, as Windows converts it; characters that it lacks become "?".
-std::string InCodePage(UINT codePage, const std::wstring& text) {
-    const int length = static_cast<int>(text.size());
-    const int size =
-        WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), length, bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
 // Everything a key holds at the ten places and their "command" subkeys: the default value's
 // type and bytes, and how many subkeys and values there are; "absent" for a missing key.
 std::vector<std::wstring> CommandKeyRecords() {
@@ -319,7 +309,7 @@ TEST_P(LineEncodingTest, ReachesItsReaderInTheReadersEncoding) {
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_NE(console->Cells().find(named), std::wstring::npos) << console->Cells();
     } else {
-        EXPECT_NE(result.bytes.find(InCodePage(encoding.encoding, named)), std::string::npos)
+        EXPECT_NE(result.bytes.find(Encode(encoding.encoding, named)), std::string::npos)
             << result.bytes;
     }
 }
