@@ -26,7 +26,7 @@ public:
     virtual ~SilentHost() = default;
 
     // Takes the one-instance lock for the rest of the program's life; false when another
-    // instance holds it.
+    // instance, or another program, holds it.
     virtual bool TakeLock() = 0;
     // Writes one line where whoever started the program reads it: false when nobody can,
     // with no console to write to and no output redirected.
