@@ -87,10 +87,9 @@ std::vector<std::wstring> ProgramArguments(const wchar_t* afterName) {
 
 bool WriteLineForStarter(const std::wstring& line) {
     const std::wstring text = line + L"\r\n";
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const OutputKind kind = KindOf(output);
     const StartersConsole starters;
-    switch (kind) {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    switch (KindOf(output)) {
         case OutputKind::Console:
             WriteToConsole(output, text);
             return true;
