@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace tolvex {
 namespace {
@@ -23,6 +25,8 @@ bool IsSwitch(const std::wstring& argument, std::wstring_view name) {
     return true;
 }
 
+constexpr std::wstring_view kSwitchNames[] = {L"install", L"uninstall", L"files", L"folders", L"?"};
+
 // Command 1 to 5, written as its one digit.
 std::optional<int> CommandNumber(const std::wstring& argument) {
     if (argument.size() != 1 || argument[0] < L'1' || argument[0] > L'0' + kCommandCount) {
@@ -31,11 +35,28 @@ std::optional<int> CommandNumber(const std::wstring& argument) {
     return argument[0] - L'0';
 }
 
-CommandSwitches Refused(const std::wstring& argument) {
-    CommandSwitches refused;
-    refused.action = SwitchAction::Invalid;
-    refused.refused = argument;
-    return refused;
+// Whether the argument is one of the program's switches or command numbers, wherever it
+// stands.
+bool Known(const std::wstring& argument) {
+    return CommandNumber(argument) ||
+           std::any_of(std::begin(kSwitchNames), std::end(kSwitchNames),
+                       [&](std::wstring_view name) { return IsSwitch(argument, name); });
+}
+
+CommandSwitches WithAction(SwitchAction action, std::wstring refused = {}) {
+    CommandSwitches switches;
+    switches.action = action;
+    switches.refused = std::move(refused);
+    return switches;
+}
+
+CommandSwitches Mixed(const std::vector<std::wstring>& arguments) {
+    std::wstring given;
+    for (const std::wstring& argument : arguments) {
+        if (!given.empty()) given += L' ';
+        given += argument;
+    }
+    return WithAction(SwitchAction::Mixed, given);
 }
 
 // The arguments after "/install": command numbers and at most one of "/files" and
@@ -53,7 +74,7 @@ CommandSwitches InstallSwitches(const std::vector<std::wstring>& arguments) {
             continue;
         }
         const bool files = IsSwitch(argument, L"files");
-        if (targetNamed || (!files && !IsSwitch(argument, L"folders"))) return Refused(argument);
+        if (targetNamed || (!files && !IsSwitch(argument, L"folders"))) return Mixed(arguments);
         install.targets = files ? TargetFiles : TargetFolders;
         targetNamed = true;
     }
@@ -63,20 +84,16 @@ CommandSwitches InstallSwitches(const std::vector<std::wstring>& arguments) {
 
 }  // namespace
 
-CommandSwitches ParseSwitches(const std::vector<std::wstring>& arguments) {
-    if (arguments.empty()) return {};
-    if (std::any_of(arguments.begin(), arguments.end(),
-                    [](const std::wstring& argument) { return IsSwitch(argument, L"?"); })) {
-        CommandSwitches usage;
-        usage.action = SwitchAction::Usage;
-        return usage;
-    }
+std::optional<CommandSwitches> ParseSwitches(const std::vector<std::wstring>& arguments) {
+    if (arguments.empty()) return std::nullopt;
+    // An argument that the program does not know is named before any question of order.
+    const auto unknown = std::find_if_not(arguments.begin(), arguments.end(), Known);
+    if (unknown != arguments.end()) return WithAction(SwitchAction::Unknown, *unknown);
     if (IsSwitch(arguments[0], L"install")) return InstallSwitches(arguments);
-    if (!IsSwitch(arguments[0], L"uninstall")) return Refused(arguments[0]);
-    if (arguments.size() > 1) return Refused(arguments[1]);
-    CommandSwitches uninstall;
-    uninstall.action = SwitchAction::Uninstall;
-    return uninstall;
+    if (arguments.size() > 1) return Mixed(arguments);
+    if (IsSwitch(arguments[0], L"uninstall")) return WithAction(SwitchAction::Uninstall);
+    if (IsSwitch(arguments[0], L"?")) return WithAction(SwitchAction::Usage);
+    return Mixed(arguments);
 }
 
 }  // namespace tolvex

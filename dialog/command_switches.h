@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,22 +14,23 @@
 namespace tolvex {
 
 enum class SwitchAction {
-    Dialog,     // no argument: the dialog
     Install,    // the chosen commands for the chosen targets, the others removed
     Uninstall,  // all commands removed
-    Usage,      // "/?" among the arguments
-    Invalid,    // an unknown switch, a bad command number or switches that do not go together
+    Usage,      // "/?" alone
+    Unknown,    // an argument that is no switch of the program, or a bad command number
+    Mixed,      // switches that do not go together
 };
 
 struct CommandSwitches {
-    SwitchAction action = SwitchAction::Dialog;
+    SwitchAction action = SwitchAction::Usage;
     // Install: commands 1 to 5 at indexes 0 to 4; all of them when none is named.
     std::array<bool, kCommandCount> commands{};
     std::int32_t targets = kBothTargets;
-    // Invalid: the first argument that is not taken.
+    // Unknown: the first argument that is not taken. Mixed: all the arguments, as given.
     std::wstring refused;
 };
 
-CommandSwitches ParseSwitches(const std::vector<std::wstring>& arguments);
+// No value without arguments: the program is the dialog.
+std::optional<CommandSwitches> ParseSwitches(const std::vector<std::wstring>& arguments);
 
 }  // namespace tolvex

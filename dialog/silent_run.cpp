@@ -18,12 +18,14 @@ namespace {
 constexpr const wchar_t* kUsage =
     L"Install.exe /install [N ...] [/files | /folders]\r\n"
     L"Install.exe /uninstall\r\n"
+    L"Install.exe /?\r\n"
     L"\r\n"
     L"/install: コマンド N（1～5、複数可。省略するとすべて）をインストールし、"
     L"ほかのコマンドを削除します。\r\n"
     L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
     L"どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
+    L"/?: この説明を表示します。\r\n"
     L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
     L"\r\n"
     L"終了コード:\r\n"
@@ -31,7 +33,8 @@ constexpr const wchar_t* kUsage =
     L"1  レジストリのキーを書き込めないか、削除できない\r\n"
     L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe、\r\n"
     L"   Install.ini の書き込めない名前）\r\n"
-    L"87  不明なスイッチかコマンド番号。何も変更していません";
+    L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ（/files と /folders、\r\n"
+    L"    /uninstall や /? とほかの引数など）。何も変更していません";
 
 // One line from its parts.
 std::wstring Joined(std::initializer_list<std::wstring_view> parts) {
@@ -124,7 +127,8 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
         }
     }
     if (!host.TakeLock()) {
-        return L"Cannot run: Install.exe runs already in this session. Nothing was changed.";
+        return L"Cannot run: another Install.exe runs, or another program holds the name of "
+               L"its lock. Nothing was changed.";
     }
     return L"";
 }
@@ -135,18 +139,25 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
                        SilentHost& host) {
     switch (switches.action) {
         case SwitchAction::Usage:
-            services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
+            // A box only when nobody reads the text: a run from a prompt or a script never
+            // waits for a click.
+            if (!host.WriteLine(kUsage)) {
+                services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
+            }
             return SilentExit::Done;
-        case SwitchAction::Invalid:
+        case SwitchAction::Unknown:
             host.WriteLine(
                 Joined({L"Unknown switch or bad command number: \"", switches.refused,
                         L"\". Nothing was changed; Install.exe /? shows the switches."}));
             return SilentExit::BadSwitch;
+        case SwitchAction::Mixed:
+            host.WriteLine(Joined({L"Switches that do not go together: \"", switches.refused,
+                                   L"\". Nothing was changed; Install.exe takes /install [N ...] "
+                                   L"[/files | /folders], /uninstall or /? alone."}));
+            return SilentExit::BadSwitch;
         case SwitchAction::Install:
         case SwitchAction::Uninstall:
             break;
-        case SwitchAction::Dialog:
-            return SilentExit::BadSwitch;
     }
     const bool install = switches.action == SwitchAction::Install;
     const std::wstring appDir = AddBackslash(services.app.Folder());

@@ -15,7 +15,8 @@ enum class SilentExit : int {
     KeyFailed = 1,
     // The program cannot run here: a missing file, a refused folder, another instance.
     CannotRun = 2,
-    // An unknown switch or a bad command number; nothing changed.
+    // An unknown switch, a bad command number or switches that do not go together; nothing
+    // changed.
     BadSwitch = 87,
 };
 
@@ -25,14 +26,15 @@ public:
     virtual ~SilentHost() = default;
 
     // Takes the one-instance lock for the rest of the program's life; false when another
-    // instance holds it.
+    // instance, or another program, holds it.
     virtual bool TakeLock() = 0;
-    // Writes one line where whoever started the program sees it.
-    virtual void WriteLine(const std::wstring& line) = 0;
+    // Writes one line where whoever started the program reads it: false when nobody can,
+    // with no console to write to and no output redirected.
+    virtual bool WriteLine(const std::wstring& line) = 0;
 };
 
-// Runs the switches; without any (SwitchAction::Dialog) there is nothing to run here and
-// the result is BadSwitch. "/?" shows the usage in a box, the only box of such a run.
+// Runs the switches. "/?" writes the usage as its line, or shows it in a box when nobody
+// would read that line: the only box of such a run.
 SilentExit RunSwitches(const Services& services, const CommandSwitches& switches, SilentHost& host);
 
 }  // namespace tolvex

@@ -3,11 +3,25 @@
 #include "app/win32/win32_form.h"
 
 namespace tolvex {
+namespace {
 
-bool OneDialogAtATime::Take(const wchar_t* caption) {
+// A switch run, a copy in another session or another program holds the lock.
+constexpr const wchar_t* kLockHeldMessage =
+    L"Install.exe が一つだけ動くように使う名前を、\r\n"
+    L"別の Install.exe か、ほかのプログラムが\r\n"
+    L"すでに使っています。起動できません。\r\n"
+    L"\r\n"
+    L"実行中の Install.exe を終了してから、\r\n"
+    L"もう一度起動してください。";
+
+}  // namespace
+
+bool OneDialogAtATime::Take(const wchar_t* caption, Toolkit& toolkit) {
     instance_.emplace(kOneInstanceName);
     if (instance_->First()) return true;
-    Win32Form::BringRunningToFront(caption);
+    if (!Win32Form::BringRunningToFront(caption)) {
+        toolkit.ShowMessage(kLockHeldMessage, MessageIcon::Error);
+    }
     return false;
 }
 

@@ -5,18 +5,20 @@
 
 #include <optional>
 
+#include "platform/toolkit.h"
 #include "platform/win32/single_instance.h"
 
 namespace tolvex {
 
-// The lock of the logon session that every start of the program takes.
-inline constexpr const wchar_t* kOneInstanceName = L"Local\\Tolvex.Install";
+// The name of the lock that every start of the program takes.
+inline constexpr const wchar_t* kOneInstanceName = L"Tolvex.Install";
 
 class OneDialogAtATime {
 public:
     // True when this start holds the lock for as long as this object lives; false when
-    // another dialog runs, whose window of this caption is then brought to the front.
-    bool Take(const wchar_t* caption);
+    // another dialog runs, whose window of this caption is then brought to the front, or,
+    // when no such window shows, after a stop box that says who may hold the lock.
+    bool Take(const wchar_t* caption, Toolkit& toolkit);
 
 private:
     std::optional<SingleInstance> instance_;

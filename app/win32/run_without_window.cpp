@@ -17,7 +17,7 @@ public:
         instance_.emplace(kOneInstanceName);
         return instance_->First();
     }
-    void WriteLine(const std::wstring& line) override { WriteLineForStarter(line); }
+    bool WriteLine(const std::wstring& line) override { return WriteLineForStarter(line); }
 
 private:
     // Held until the run ends, so that no dialog and no other run changes the keys meanwhile.

@@ -11,9 +11,10 @@ namespace tolvex {
 // tells whether there are any, so that a start without arguments loads nothing for them.
 std::vector<std::wstring> ProgramArguments(const wchar_t* afterName);
 
-// Writes the line, with CR LF, into the standard output when that is a file or a pipe (in
-// the ANSI code page), else into the console of the process that started the program, when
-// it has one (AttachConsole(ATTACH_PARENT_PROCESS)); otherwise nowhere.
-void WriteLineForStarter(const std::wstring& line);
+// Writes the line, with CR LF, for whoever started the program: into the standard output
+// when it is redirected, in the output code page of the starter's console when there is
+// one (AttachConsole(ATTACH_PARENT_PROCESS)), else in UTF-8 with no byte-order mark;
+// otherwise into that console, as UTF-16. False when there is neither: nobody reads it.
+bool WriteLineForStarter(const std::wstring& line);
 
 }  // namespace tolvex

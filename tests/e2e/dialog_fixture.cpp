@@ -8,8 +8,6 @@
 
 namespace tolvex::e2e {
 
-namespace {
-
 std::string Encode(UINT codePage, const std::wstring& text) {
     const int length = static_cast<int>(text.size());
     const int size =
@@ -18,8 +16,6 @@ std::string Encode(UINT codePage, const std::wstring& text) {
     WideCharToMultiByte(codePage, 0, text.c_str(), length, bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
-
-}  // namespace
 
 void ExpectSuccessBox(const DialogDriver& dialog, DWORD processId, ControlId button,
                       const std::wstring& text) {

@@ -15,6 +15,8 @@
 #include "tests/e2e/driver/staged_folder.h"
 #include "tests/e2e/driver/wait.h"
 
+#include <windows.h>
+
 namespace tolvex::e2e {
 
 class DialogTest : public ::testing::Test {
@@ -63,6 +65,9 @@ bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked);
 
 inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
 
+// The text in the code page, as Windows converts it: a character that the code page lacks
+// becomes "?".
+std::string Encode(UINT codePage, const std::wstring& text);
 // The text in code page 932, as the settings file holds it.
 std::string ToCodePage932(const std::wstring& text);
 std::string ToUtf8(const std::wstring& text);

@@ -1,6 +1,7 @@
 // Install.exe with switches, as a deployment tool or an administrator at a prompt runs it:
 // no window, an exit code, one line on its standard output, and the keys that the dialog
 // writes; from the staged folder and from one with '&' in its name.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 
 #include "dialog/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
+#include "tests/e2e/driver/file_bytes.h"
+#include "tests/e2e/driver/own_console.h"
 #include "tests/e2e/driver/registry_link.h"
+#include "tests/e2e/driver/staged_folder.h"
 #include "tests/e2e/driver/switch_run.h"
 
 #include <windows.h>
@@ -17,6 +21,10 @@ namespace tolvex::e2e {
 namespace {
 
 using enum ControlId;
+
+// A console code page that holds "é" but no Japanese: the bytes tell it from code page 932
+// and from UTF-8.
+constexpr UINT kWesternCodePage = 1252;
 
 // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
 std::string PresentKeys() {
@@ -71,9 +79,13 @@ TEST_P(SwitchesFromFolderTest, InstallAndUninstallAnswerWithTheirExitCodes) {
         ExpectKeysOf(Target::Files, command);
         ExpectKeysOf(Target::Folders, command);
     }
-    for (const wchar_t* refused : {L"/quiet", L"/install 6", L"/install /files /folders"}) {
+    for (const wchar_t* refused : {L"/quiet", L"/install 6", L"/? /bogus"}) {
         ExpectRun(refused, 87, L"Unknown switch or bad command number");
         EXPECT_EQ(PresentKeys(), "1111111111") << refused;
+    }
+    for (const wchar_t* mixed : {L"/install /files /folders", L"/uninstall /?", L"/? /install"}) {
+        ExpectRun(mixed, 87, L"Switches that do not go together: \"" + std::wstring(mixed) + L"\"");
+        EXPECT_EQ(PresentKeys(), "1111111111") << mixed;
     }
 
     ExpectRun(L"/uninstall", 0, L"Uninstalled: none of the ten command keys is left.");
@@ -126,11 +138,39 @@ TEST_F(SwitchesTest, UninstallOfAKeyThatNobodyMayOpenFails) {
 TEST_F(SwitchesTest, ARunningDialogKeepsTheKeysAsTheyAre) {
     const DialogDriver dialog = StartDialog();
 
-    ExpectRun(L"/install", 2, L"Cannot run: Install.exe runs already");
-    ExpectRun(L"/uninstall", 2, L"Cannot run: Install.exe runs already");
+    ExpectRun(L"/install", 2, L"Cannot run: another Install.exe runs");
+    ExpectRun(L"/uninstall", 2, L"Cannot run: another Install.exe runs");
     EXPECT_EQ(PresentKeys(), "0000000000");
     EXPECT_TRUE(process_->Running());
     EXPECT_EQ(dialog.ItemCount(), 5);
+}
+
+// Another program that takes the lock's name first, as an object of another kind, keeps
+// every run from changing anything: the switches end with 2 and the dialog with a stop box.
+// Wine has no private namespaces: the program takes the name in the session's namespace.
+TEST_F(SwitchesTest, ANameThatAnotherProgramHoldsStopsTheSwitchesAndTheDialog) {
+    ASSERT_EQ(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "CreatePrivateNamespaceW"), nullptr)
+        << "the system has private namespaces: the name below is not the program's";
+    const ScopedHandle squatter(CreateEventW(nullptr, TRUE, FALSE, L"Local\\Tolvex.Install"));
+    ASSERT_TRUE(squatter);
+
+    ExpectRun(L"/install 3", 2, L"Cannot run: another Install.exe runs");
+    ExpectRun(L"/uninstall", 2, L"Cannot run: another Install.exe runs");
+    EXPECT_EQ(PresentKeys(), "0000000000");
+
+    InstallProcess& dialog = Start();
+    const auto box = WaitForMessageBox(dialog.Id());
+    ASSERT_TRUE(box.has_value()) << "no stop box came up";
+    EXPECT_EQ(box->text,
+              L"Install.exe が一つだけ動くように使う名前を、\r\n"
+              L"別の Install.exe か、ほかのプログラムが\r\n"
+              L"すでに使っています。起動できません。\r\n\r\n"
+              L"実行中の Install.exe を終了してから、\r\n"
+              L"もう一度起動してください。");
+    EXPECT_EQ(box->icon, BoxIcon::Error);
+    EXPECT_FALSE(IsWindowVisible(dialog.DialogWindow()));
+    PressOk(box->window);
+    EXPECT_TRUE(dialog.WaitForExit());
 }
 
 // The dialog, started after the switches, finds their choices and writes them again: the
@@ -162,10 +202,13 @@ TEST_F(SwitchesTest, InstallWritesTheKeysThatTheDialogWritesWithTheSameChoices) 
     EXPECT_EQ(CommandKeyRecords(), byDialog);
 }
 
+// Started as the Explorer or a shortcut starts it, with no console and no standard
+// handles, "/?" shows its box.
 TEST_F(SwitchesTest, UsageShowsInABoxAndEndsWithZero) {
     std::wstring commandLine = L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION started{};
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startup, &started));
@@ -183,6 +226,74 @@ TEST_F(SwitchesTest, UsageShowsInABoxAndEndsWithZero) {
     GetExitCodeProcess(process.Get(), &exitCode);
     EXPECT_EQ(exitCode, 0u);
 }
+
+// From a prompt or a script, "/?" writes the usage as text and ends: no box waits.
+TEST_F(SwitchesTest, UsageIsTextForAScriptAndForAPrompt) {
+    constexpr wchar_t kUsageLine[] = L"/uninstall: すべてのコマンドを削除します。";
+    const SwitchRunResult piped = Run(L"/?");
+    EXPECT_EQ(piped.exitCode, 0u);
+    EXPECT_NE(piped.output.find(kUsageLine), std::wstring::npos) << piped.output;
+
+    const OwnConsole console(kWesternCodePage);
+    const SwitchRunResult prompt =
+        RunWithSwitches(folder_.FilePath(L"Install.exe"), L"-?", SwitchOutput::Console);
+    EXPECT_EQ(prompt.exitCode, 0u);
+    EXPECT_NE(console.Cells().find(kUsageLine), std::wstring::npos);
+}
+
+// Where the line goes and how it is encoded, for a line that names the folder.
+struct EncodingCase {
+    const char* name;
+    bool legacyProgram;    // the copy that runs in code page 932, as before Windows 10 1903
+    UINT consoleCodePage;  // this process's console's output code page; 0: no console
+    SwitchOutput output;
+    UINT encoding;  // of the bytes in the pipe; 0: UTF-16 into the console
+};
+
+void PrintTo(const EncodingCase& value, std::ostream* out) { *out << value.name; }
+
+class LineEncodingTest : public SwitchesTest, public ::testing::WithParamInterface<EncodingCase> {
+protected:
+    // A folder with a letter of code page 1252 and one that only UTF-8 and UTF-16 hold.
+    LineEncodingTest() : SwitchesTest(L" caf\xE9 \x7D75") {}
+};
+
+TEST_P(LineEncodingTest, ReachesItsReaderInTheReadersEncoding) {
+    const EncodingCase& encoding = GetParam();
+    if (encoding.legacyProgram) {
+        folder_.Write(L"Install.exe",
+                      ReadBytes(TestsDirectory() + L"\\" TOLVEX_LEGACY_INSTALL_EXE));
+    }
+    // Either line names the folder: the copy in code page 932 refuses it, the other misses
+    // its companion.
+    folder_.Remove(L"Tolvex.Dll");
+    const std::wstring named = L"\"" + folder_.Path() + L"\"";
+    std::optional<OwnConsole> console;
+    if (encoding.consoleCodePage != 0) console.emplace(encoding.consoleCodePage);
+
+    const SwitchRunResult result =
+        RunWithSwitches(folder_.FilePath(L"Install.exe"), L"/install", encoding.output);
+
+    EXPECT_EQ(result.exitCode, 2u);
+    if (encoding.encoding == 0) {
+        EXPECT_TRUE(result.bytes.empty());
+        EXPECT_NE(console->Cells().find(named), std::wstring::npos) << console->Cells();
+    } else {
+        EXPECT_NE(result.bytes.find(Encode(encoding.encoding, named)), std::string::npos)
+            << result.bytes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, LineEncodingTest,
+    ::testing::Values(
+        EncodingCase{"PipeWithoutConsole", false, 0, SwitchOutput::Pipe, CP_UTF8},
+        EncodingCase{"LegacyPipeWithoutConsole", true, 0, SwitchOutput::Pipe, CP_UTF8},
+        EncodingCase{"PipeOfAPrompt", false, kWesternCodePage, SwitchOutput::Pipe,
+                     kWesternCodePage},
+        EncodingCase{"Prompt", false, kWesternCodePage, SwitchOutput::Console, 0},
+        EncodingCase{"PromptsHandle", false, kWesternCodePage, SwitchOutput::ConsoleHandle, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvex::e2e

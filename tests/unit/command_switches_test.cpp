@@ -1,6 +1,7 @@
 // The switches of a run without a window, as the command line gives them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ std::string Commands(const CommandSwitches& switches) {
 class SwitchesTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchesTest, ReadsTheActionItsCommandsAndItsTargets) {
-    const CommandSwitches switches = ParseSwitches(GetParam().arguments);
+    const std::optional<CommandSwitches> parsed = ParseSwitches(GetParam().arguments);
+    ASSERT_TRUE(parsed.has_value());
+    const CommandSwitches& switches = *parsed;
 
     EXPECT_EQ(switches.action, GetParam().action);
     EXPECT_EQ(Commands(switches), GetParam().commands);
@@ -37,13 +40,14 @@ TEST_P(SwitchesTest, ReadsTheActionItsCommandsAndItsTargets) {
     EXPECT_EQ(switches.refused, GetParam().refused);
 }
 
+TEST(NoSwitchesTest, MeanTheDialog) { EXPECT_FALSE(ParseSwitches({}).has_value()); }
+
 constexpr auto Both = kBothTargets;
 using enum SwitchAction;
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, SwitchesTest,
     ::testing::Values(
-        SwitchCase{"None", {}, Dialog, "00000", Both, L""},
         SwitchCase{"InstallAll", {L"/install"}, Install, "11111", Both, L""},
         SwitchCase{
             "AnyCaseAndDash", {L"-InStAlL", L"3", L"/FILES"}, Install, "00100", TargetFiles, L""},
@@ -62,27 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"SameNumberTwice", {L"/install", L"2", L"2"}, Install, "01000", Both, L""},
         SwitchCase{"Uninstall", {L"/UNINSTALL"}, Uninstall, "00000", Both, L""},
         SwitchCase{"Usage", {L"/?"}, Usage, "00000", Both, L""},
-        SwitchCase{"UsageAmongOthers", {L"/install", L"-?", L"9"}, Usage, "00000", Both, L""},
-        SwitchCase{"Unknown", {L"/quiet"}, Invalid, "00000", Both, L"/quiet"},
-        SwitchCase{"NumberFirst", {L"2", L"/install"}, Invalid, "00000", Both, L"2"},
-        SwitchCase{"NoPrefix", {L"install"}, Invalid, "00000", Both, L"install"},
-        SwitchCase{"PrefixAlone", {L"/"}, Invalid, "00000", Both, L"/"},
-        SwitchCase{"CommandZero", {L"/install", L"0"}, Invalid, "00000", Both, L"0"},
-        SwitchCase{"CommandSix", {L"/install", L"1", L"6"}, Invalid, "00000", Both, L"6"},
-        SwitchCase{"TwoDigits", {L"/install", L"12"}, Invalid, "00000", Both, L"12"},
-        SwitchCase{"LeadingZero", {L"/install", L"03"}, Invalid, "00000", Both, L"03"},
-        SwitchCase{"FullWidthDigit", {L"/install", L"２"}, Invalid, "00000", Both, L"２"},
+        SwitchCase{"UnknownBeforeAMix", {L"/install", L"-?", L"9"}, Unknown, "00000", Both, L"9"},
+        SwitchCase{"UsageWithUnknown", {L"/?", L"/bogus"}, Unknown, "00000", Both, L"/bogus"},
+        SwitchCase{"Unknown", {L"/quiet"}, Unknown, "00000", Both, L"/quiet"},
+        SwitchCase{"NumberFirst", {L"2", L"/install"}, Mixed, "00000", Both, L"2 /install"},
+        SwitchCase{"NoPrefix", {L"install"}, Unknown, "00000", Both, L"install"},
+        SwitchCase{"PrefixAlone", {L"/"}, Unknown, "00000", Both, L"/"},
+        SwitchCase{"CommandZero", {L"/install", L"0"}, Unknown, "00000", Both, L"0"},
+        SwitchCase{"CommandSix", {L"/install", L"1", L"6"}, Unknown, "00000", Both, L"6"},
+        SwitchCase{"TwoDigits", {L"/install", L"12"}, Unknown, "00000", Both, L"12"},
+        SwitchCase{"LeadingZero", {L"/install", L"03"}, Unknown, "00000", Both, L"03"},
+        SwitchCase{"FullWidthDigit", {L"/install", L"２"}, Unknown, "00000", Both, L"２"},
         SwitchCase{"BothTargets",
                    {L"/install", L"/files", L"/folders"},
-                   Invalid,
+                   Mixed,
                    "00000",
                    Both,
-                   L"/folders"},
+                   L"/install /files /folders"},
+        SwitchCase{"TargetTwice",
+                   {L"/install", L"/files", L"/files"},
+                   Mixed,
+                   "00000",
+                   Both,
+                   L"/install /files /files"},
         SwitchCase{
-            "TargetTwice", {L"/install", L"/files", L"/files"}, Invalid, "00000", Both, L"/files"},
-        SwitchCase{"InstallTwice", {L"/install", L"/install"}, Invalid, "00000", Both, L"/install"},
-        SwitchCase{"UninstallWithNumber", {L"/uninstall", L"2"}, Invalid, "00000", Both, L"2"},
-        SwitchCase{"TargetWithoutInstall", {L"/files"}, Invalid, "00000", Both, L"/files"}),
+            "InstallTwice", {L"/install", L"/install"}, Mixed, "00000", Both, L"/install /install"},
+        SwitchCase{
+            "UninstallWithNumber", {L"/uninstall", L"2"}, Mixed, "00000", Both, L"/uninstall 2"},
+        SwitchCase{
+            "UninstallWithUsage", {L"/uninstall", L"/?"}, Mixed, "00000", Both, L"/uninstall /?"},
+        SwitchCase{
+            "InstallWithUsage", {L"/install", L"2", L"-?"}, Mixed, "00000", Both, L"/install 2 -?"},
+        SwitchCase{"UsageTwice", {L"/?", L"/?"}, Mixed, "00000", Both, L"/? /?"},
+        SwitchCase{"TargetWithoutInstall", {L"/files"}, Mixed, "00000", Both, L"/files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,15 +14,20 @@
 namespace tolvex::testing {
 namespace {
 
-// A lock that is free or held by another instance, and the lines written.
+// A lock that is free or held by another instance, and the lines written for a reader,
+// or for nobody.
 struct RecordingHost final : SilentHost {
     bool TakeLock() override {
         ++lockTaken;
         return lockFree;
     }
-    void WriteLine(const std::wstring& line) override { lines.push_back(line); }
+    bool WriteLine(const std::wstring& line) override {
+        lines.push_back(line);
+        return readerThere;
+    }
 
     bool lockFree = true;
+    bool readerThere = true;
     int lockTaken = 0;
     std::vector<std::wstring> lines;
 };
@@ -31,7 +36,9 @@ class SilentRunTest : public ::testing::Test {
 protected:
     SilentExit Run(const std::vector<std::wstring>& arguments) {
         host.lines.clear();
-        return RunSwitches(world.services, ParseSwitches(arguments), host);
+        const std::optional<CommandSwitches> switches = ParseSwitches(arguments);
+        EXPECT_TRUE(switches.has_value());
+        return RunSwitches(world.services, switches.value_or(CommandSwitches{}), host);
     }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
     std::string CommandKeys() {
@@ -159,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   {L"/install", L"6"},
                                   SilentExit::BadSwitch,
                                   L"Unknown switch or bad command number: \"6\""},
+                      RefusalCase{
+                          "BothTargets",
+                          true,
+                          nullptr,
+                          true,
+                          {L"/install", L"/files", L"/folders"},
+                          SilentExit::BadSwitch,
+                          L"Switches that do not go together: \"/install /files /folders\""},
+                      RefusalCase{"UsageAfterUninstall",
+                                  true,
+                                  nullptr,
+                                  true,
+                                  {L"/uninstall", L"/?"},
+                                  SilentExit::BadSwitch,
+                                  L"Switches that do not go together: \"/uninstall /?\""},
+                      RefusalCase{"UsageBeforeUnknown",
+                                  true,
+                                  nullptr,
+                                  true,
+                                  {L"/?", L"/bogus"},
+                                  SilentExit::BadSwitch,
+                                  L"Unknown switch or bad command number: \"/bogus\""},
                       RefusalCase{"InstallWithoutFiles",
                                   false,
                                   nullptr,
@@ -186,14 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   {L"/install", L"1"},
                                   SilentExit::CannotRun,
-                                  L"Cannot run: Install.exe runs already"},
+                                  L"Cannot run: another Install.exe runs"},
                       RefusalCase{"UninstallWhileAnotherRuns",
                                   false,
                                   nullptr,
                                   false,
                                   {L"/uninstall"},
                                   SilentExit::CannotRun,
-                                  L"Cannot run: Install.exe runs already"}),
+                                  L"Cannot run: another Install.exe runs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The captions are checked as the dialog checks them, before anything changes; a caption
@@ -239,17 +268,25 @@ TEST_F(SilentRunTest, AKeyThatCannotBeRemovedFailsTheRun) {
     EXPECT_TRUE(world.toolkit.messages.empty());
 }
 
-TEST_F(SilentRunTest, UsageShowsTheSwitchesAndTheExitCodesInABox) {
+// The usage goes to whoever reads the line; a box shows it only when nobody would.
+TEST_F(SilentRunTest, UsageIsTheLineOrABoxWhenNobodyReadsIt) {
     world.StageProgramFiles();
 
-    EXPECT_EQ(Run({L"-?"}), SilentExit::Done);
+    EXPECT_EQ(Run({L"/?"}), SilentExit::Done);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(world.toolkit.messages.empty());
+    const std::wstring usage = lines[0];
 
+    host.readerThere = false;
+    EXPECT_EQ(Run({L"-?"}), SilentExit::Done);
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
-    const std::wstring& usage = world.toolkit.messages[0].text;
-    for (const wchar_t* part : {L"/install [N ...] [/files | /folders]", L"/uninstall", L"87"}) {
+    EXPECT_EQ(world.toolkit.messages[0].text, usage);
+    EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
+    for (const wchar_t* part :
+         {L"/install [N ...] [/files | /folders]", L"/uninstall",
+          L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ"}) {
         EXPECT_NE(usage.find(part), std::wstring::npos) << part;
     }
-    EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(CommandKeys(), "0000000000");
     EXPECT_EQ(host.lockTaken, 0);
 }

@@ -9,14 +9,16 @@
 #include "platform/win32/starter_console.h"
 #include "platform/win32/win32_platform.h"
 
+#include <optional>
+
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     tolvex::RestrictDllSearch();
     // With switches the program runs without a window and answers with its exit code.
-    const tolvex::CommandSwitches switches =
+    const std::optional<tolvex::CommandSwitches> switches =
         tolvex::ParseSwitches(tolvex::ProgramArguments(arguments));
-    if (switches.action != tolvex::SwitchAction::Dialog) return tolvex::RunWithoutWindow(switches);
+    if (switches) return tolvex::RunWithoutWindow(*switches);
     tolvex::RegisterControlClasses();
 
     tolvex::Win32Platform world;
@@ -27,6 +29,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     if (form.Closed()) return 0;
     // A second start that passes its checks shows the running dialog and ends.
     tolvex::OneDialogAtATime oneDialog;
-    if (!oneDialog.Take(tolvex::kFmainCaption)) return 0;
+    if (!oneDialog.Take(tolvex::kFmainCaption, world.toolkit)) return 0;
     return form.ShowAndRun();
 }

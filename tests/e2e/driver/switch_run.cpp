@@ -16,23 +16,27 @@ bool AnyWindowShown(DWORD processId) {
     return false;
 }
 
-std::wstring ReadAll(HANDLE pipe) {
+std::string ReadAll(HANDLE pipe) {
     std::string bytes;
     char chunk[512];
     DWORD read = 0;
     while (ReadFile(pipe, chunk, sizeof chunk, &read, nullptr) && read > 0)
         bytes.append(chunk, read);
-    const int size =
-        MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    return bytes;
+}
+
+std::wstring FromUtf8(const std::string& bytes) {
+    const int length = static_cast<int>(bytes.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, nullptr, 0);
     std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, text.data(), size);
     return text;
 }
 
 }  // namespace
 
 SwitchRunResult RunWithSwitches(const std::wstring& executable, const std::wstring& switches,
-                                DWORD milliseconds) {
+                                SwitchOutput output, DWORD milliseconds) {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
@@ -46,11 +50,15 @@ SwitchRunResult RunWithSwitches(const std::wstring& executable, const std::wstri
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = writeEnd;
+    if (output != SwitchOutput::Console) {
+        startup.hStdOutput =
+            output == SwitchOutput::Pipe ? writeEnd : GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = startup.hStdOutput;
+    }
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        folder.c_str(), &startup, &started)) {
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr,
+                        output != SwitchOutput::Console, 0, nullptr, folder.c_str(), &startup,
+                        &started)) {
         throw std::runtime_error("cannot start Install.exe");
     }
     const ScopedHandle thread(started.hThread);
@@ -70,7 +78,8 @@ SwitchRunResult RunWithSwitches(const std::wstring& executable, const std::wstri
     }
     SwitchRunResult result;
     GetExitCodeProcess(process.Get(), &result.exitCode);
-    result.output = ReadAll(reader.Get());
+    result.bytes = ReadAll(reader.Get());
+    result.output = FromUtf8(result.bytes);
     return result;
 }
 
