@@ -34,7 +34,9 @@ struct PortableWorld {
     MemoryRegistry registry{*ansi};
     PortableProfile profile{*files, *ansi};
     PortableWideProfile wideProfile{*files, *ansi};
-    FixedSystemInfo system;
+    // The machine's code page, which the process's conversion above may differ from.
+    std::unique_ptr<AnsiCodec> systemCodePage = MakeSystemAnsiCodec();
+    FixedSystemInfo system{*systemCodePage};
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
     Services services;
