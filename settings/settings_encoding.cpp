@@ -36,37 +36,49 @@ struct Utf8Reading {
     bool twoBytesEach = true;
 };
 
-// The length of the well-formed sequence at pos (no overlong form, no UTF-16 half, none
-// beyond U+10FFFF), or 0.
-std::size_t SequenceLength(std::string_view bytes, std::size_t pos) {
+// A sequence of UTF-8 bytes: how many bytes it takes, and whether they form a character
+// (no overlong form, no UTF-16 half, none beyond U+10FFFF). Bytes that form none count as
+// far as they could still have formed one, as the platform counts them.
+struct Sequence {
+    std::size_t length;
+    bool valid;
+};
+
+// The range that the byte behind the lead may take.
+bool FitsSecond(unsigned char lead, unsigned char second) {
+    if (lead == 0xE0) return second >= 0xA0 && second <= 0xBF;
+    if (lead == 0xED) return second >= 0x80 && second <= 0x9F;
+    if (lead == 0xF0) return second >= 0x90 && second <= 0xBF;
+    if (lead == 0xF4) return second >= 0x80 && second <= 0x8F;
+    return (second & 0xC0) == 0x80;
+}
+
+Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     const unsigned char lead = byte(pos);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {1, true};
     const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
                                : lead >= 0xE0 && lead <= 0xEF ? 3
                                : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                               : 0;
-    if (length == 0 || pos + length > bytes.size()) return 0;
-    for (std::size_t at = pos + 1; at < pos + length; ++at) {
-        if ((byte(at) & 0xC0) != 0x80) return 0;
+    if (length == 0) return {1, false};
+    std::size_t at = pos + 1;
+    while (at < pos + length && at < bytes.size() &&
+           (at == pos + 1 ? FitsSecond(lead, byte(at)) : (byte(at) & 0xC0) == 0x80)) {
+        ++at;
     }
-    const unsigned char second = byte(pos + 1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-        return 0;
-    }
-    return length;
+    return {at - pos, at == pos + length};
 }
 
 Utf8Reading ReadUtf8(std::string_view bytes) {
     Utf8Reading out;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t length = SequenceLength(bytes, pos);
-        if (length == 0) {
+        const auto [length, valid] = SequenceAt(bytes, pos);
+        if (!valid) {
             out.valid = false;
             out.text += kUnreadable;
-            ++pos;
+            pos += length;
             continue;
         }
         auto code = static_cast<char32_t>(static_cast<unsigned char>(bytes[pos]));
