@@ -80,8 +80,9 @@ constexpr CaptionRow kCaptionRows[] = {
 
 template <typename Row, std::size_t N, typename Fault>
 const FaultText& RowOf(const Row (&rows)[N], Fault fault) {
-    const Row* row = std::find_if(std::begin(rows), std::end(rows),
-                                  [fault](const Row& candidate) { return candidate.fault == fault; });
+    const Row* row = std::find_if(std::begin(rows), std::end(rows), [fault](const Row& candidate) {
+        return candidate.fault == fault;
+    });
     return row == std::end(rows) ? kNoFault : row->text;
 }
 

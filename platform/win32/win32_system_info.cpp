@@ -23,9 +23,9 @@ std::uint32_t Win32SystemInfo::PlatformId() const {
 // system's locale keeps the one that files without a byte-order mark were written in.
 std::uint32_t Win32SystemInfo::AnsiCodePage() const {
     DWORD codePage = 0;
-    const int got = GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT,
-                                   LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                                   reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / 2);
+    const int got =
+        GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / 2);
     return got != 0 && codePage != 0 ? codePage : CP_ACP;
 }
 

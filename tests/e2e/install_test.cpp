@@ -16,8 +16,8 @@ using enum ControlId;
 std::string CodePage932Settings() {
     std::wstring text;
     for (int command = 1; command <= 5; ++command) {
-        text += L"[Menu" + std::to_wstring(command) + L"]\r\nTitle=" + kStagedCaptions[command - 1] +
-                L"\r\n";
+        text += L"[Menu" + std::to_wstring(command) + L"]\r\nTitle=" +
+                kStagedCaptions[command - 1] + L"\r\n";
     }
     return ToCodePage932(text);
 }

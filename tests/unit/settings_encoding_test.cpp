@@ -59,8 +59,7 @@ void PrintTo(const EncodingCase& value, std::ostream* out) { *out << value.name;
 
 const EncodingCase kCases[] = {
     {"CodePage932", Settings("", "\x83\x8D\x83\x93\x83\x4F\x83\x70\x83\x58"), L"ロングパス"},
-    {"HalfWidthKatakana932", Settings("", "\xCC\xA7\xB2\xD9 \xBA\xCB\xDF\xB0"),
-     L"ﾌｧｲﾙ ｺﾋﾟｰ"},
+    {"HalfWidthKatakana932", Settings("", "\xCC\xA7\xB2\xD9 \xBA\xCB\xDF\xB0"), L"ﾌｧｲﾙ ｺﾋﾟｰ"},
     // ﾃｽ is C3 BD, which UTF-8 reads as ý: the list shows it as code page 932 reads it.
     {"Trap932", Settings("", "\xC3\xBD"), L"ﾃｽ", kEncodingBox, kEncodingBox},
     {"TrapWithSpace932", Settings("", "\xC3\xBD \xC2\xB8"), L"ﾃｽ ﾂｸ", kEncodingBox, kEncodingBox},

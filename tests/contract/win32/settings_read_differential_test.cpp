@@ -42,8 +42,8 @@ std::wstring Decoded(UINT codePage, const std::string& bytes) {
 std::string Encoded(const std::wstring& text) {
     if (text.empty()) return {};
     const int length = static_cast<int>(text.size());
-    const int size =
-        WideCharToMultiByte(CP_ACP, kNoLookAlike, text.data(), length, nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_ACP, kNoLookAlike, text.data(), length, nullptr, 0,
+                                         nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_ACP, kNoLookAlike, text.data(), length, bytes.data(), size, nullptr,
                         nullptr);
@@ -73,9 +73,9 @@ std::string AsUtf16Le(const std::string& bytes) {
 std::wstring PlatformValue(const std::wstring& path, const std::wstring& section,
                            const std::wstring& key, const std::wstring& defaultValue) {
     std::wstring buffer(kWholeValue, L'\0');
-    const DWORD length = GetPrivateProfileStringW(section.c_str(), key.c_str(),
-                                                  defaultValue.c_str(), buffer.data(),
-                                                  kWholeValue, path.c_str());
+    const DWORD length =
+        GetPrivateProfileStringW(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
+                                 kWholeValue, path.c_str());
     buffer.resize(length);
     std::string bytes = Encoded(buffer);
     if (bytes.size() > 127) {
@@ -114,9 +114,9 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files,  *world.ansi,
-                            *world.numbers, system,        world.app,     world.toolkit,
-                            world.wideProfile};
+    const Services services{world.registry, world.profile,  *world.files,
+                            *world.ansi,    *world.numbers, system,
+                            world.app,      world.toolkit,  world.wideProfile};
     ASSERT_EQ(system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
     std::size_t readAsUtf8 = 0;
@@ -131,8 +131,9 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
         // A file without a mark whose bytes are valid UTF-8 beyond ASCII is read as UTF-8,
         // not as the code page 932 text that the corpus meant.
         const bool marked = file.bytes->starts_with("\xFF\xFE") || file.bytes->starts_with("\xEF");
-        if (!marked && MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, file.bytes->data(),
-                                           static_cast<int>(file.bytes->size()), nullptr, 0) != 0 &&
+        if (!marked &&
+            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, file.bytes->data(),
+                                static_cast<int>(file.bytes->size()), nullptr, 0) != 0 &&
             Decoded(CP_UTF8, *file.bytes) != Decoded(932, *file.bytes)) {
             ++readAsUtf8;
             continue;
