@@ -8,6 +8,7 @@
 
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/file_bytes.h"
+#include "tests/support/encoding_box.h"
 
 #include <windows.h>
 
@@ -15,6 +16,7 @@ namespace tolvex::e2e {
 namespace {
 
 using enum ControlId;
+using testing::kEncodingBox;
 
 // U+1F600 as its two UTF-16 halves.
 constexpr wchar_t kGrinning[] = L"\xD83D\xDE00";
@@ -134,15 +136,6 @@ std::string ToUtf16BeFile(const std::wstring& text) {
     }
     return bytes;
 }
-
-constexpr wchar_t kEncodingBox[] =
-    L"Install.ini の文字コードを判別できないか、\r\n"
-    L"その文字コードでは読み取れない文字があります。\r\n"
-    L"インストールできません。何も変更していません。\r\n\r\n"
-    L"Install.ini を、文字コード「UTF-16 LE」\r\n"
-    L"（メモ帳では「Unicode」）か「UTF-8 (BOM 付き)」で\r\n"
-    L"保存し直してから、\r\n"
-    L"Install.exe をもう一度起動してください。";
 
 // Five captions, of which the first may hold the only characters beyond ASCII.
 struct Captions {

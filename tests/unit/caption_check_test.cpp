@@ -8,19 +8,12 @@
 
 #include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/encoding_box.h"
 #include "tests/support/utf16_file.h"
 
 namespace tolvex::testing {
 namespace {
 
-constexpr const wchar_t* kEncodingBox =
-    L"Install.ini の文字コードを判別できないか、\r\n"
-    L"その文字コードでは読み取れない文字があります。\r\n"
-    L"インストールできません。何も変更していません。\r\n\r\n"
-    L"Install.ini を、文字コード「UTF-16 LE」\r\n"
-    L"（メモ帳では「Unicode」）か「UTF-8 (BOM 付き)」で\r\n"
-    L"保存し直してから、\r\n"
-    L"Install.exe をもう一度起動してください。";
 constexpr const wchar_t* kOtherCharacters =
     L"Install.ini で名前にほかの文字を使ってから、\r\n"
     L"Install.exe をもう一度起動してください。";

@@ -7,18 +7,11 @@
 
 #include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/encoding_box.h"
 
 namespace tolvex::testing {
 namespace {
 
-constexpr const wchar_t* kEncodingBox =
-    L"Install.ini の文字コードを判別できないか、\r\n"
-    L"その文字コードでは読み取れない文字があります。\r\n"
-    L"インストールできません。何も変更していません。\r\n\r\n"
-    L"Install.ini を、文字コード「UTF-16 LE」\r\n"
-    L"（メモ帳では「Unicode」）か「UTF-8 (BOM 付き)」で\r\n"
-    L"保存し直してから、\r\n"
-    L"Install.exe をもう一度起動してください。";
 constexpr const wchar_t* kNotInCodePageBox =
     L"コマンド 1 の名前は、Install.ini にあるとおりには\r\n"
     L"書き込めません。\r\n"
@@ -51,11 +44,9 @@ struct EncodingCase {
     std::wstring shown;
     // The box of installing, in the UTF-8 build and in the code page 932 build; none when
     // the caption shown is written.
-    std::optional<std::wstring> boxUnderUtf8;
-    std::optional<std::wstring> boxUnder932;
+    std::optional<std::wstring> boxUnderUtf8 = std::nullopt;
+    std::optional<std::wstring> boxUnder932 = std::nullopt;
 };
-
-void PrintTo(const EncodingCase& value, std::ostream* out) { *out << value.name; }
 
 const EncodingCase kCases[] = {
     {"CodePage932", Settings("", "\x83\x8D\x83\x93\x83\x4F\x83\x70\x83\x58"), L"ロングパス"},
@@ -96,7 +87,9 @@ TEST_P(SettingsEncodingTest, ListsAndInstallsTheFileAsItWasWritten) {
         EXPECT_EQ(world.LastMessage(), box.value_or(L"インストールに成功しました！"));
         const auto stored = world.probe.Bytes(kHkeyClassesRoot, L"*\\shell\\Tolvex1");
         EXPECT_EQ(stored.has_value(), !box.has_value());
-        if (stored) EXPECT_EQ(world.ansi->FromAnsi(*stored), c.shown + L'\0');
+        if (stored) {
+            EXPECT_EQ(world.ansi->FromAnsi(*stored), c.shown + L'\0');
+        }
     }
 }
 

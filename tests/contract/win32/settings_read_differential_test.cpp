@@ -21,11 +21,6 @@
 namespace tolvex {
 namespace {
 
-using testing::ProfileCorpusFile;
-using testing::ProfileQuery;
-
-constexpr std::uint64_t kSeed = 0x7E57C0DE;
-constexpr std::size_t kFiles = 520;
 constexpr DWORD kWholeValue = 32768;
 // The program converts a character that the code page lacks to '?', never to a look-alike.
 constexpr DWORD kNoLookAlike = WC_NO_BEST_FIT_CHARS;
@@ -104,7 +99,7 @@ std::string Shown(const std::wstring& text) {
 
 // When a UTF-16 file has an odd number of bytes, the platform reads one more character at
 // its end, from behind the file's data in memory, and the program drops the odd byte.
-bool PlatformReadsTheOddByte(const ProfileCorpusFile& file, const std::wstring& platform,
+bool PlatformReadsTheOddByte(const testing::ProfileCorpusFile& file, const std::wstring& platform,
                              const std::wstring& ours) {
     return file.bytes->starts_with("\xFF\xFE") && file.bytes->size() % 2 == 1 &&
            platform.starts_with(ours) && platform.size() == ours.size() + 1;
@@ -122,7 +117,8 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     std::size_t readAsUtf8 = 0;
     std::map<std::string, std::size_t> explained;
     std::size_t unexplained = 0;
-    for (const ProfileCorpusFile& file : testing::MakeProfileCorpus(kSeed, kFiles)) {
+    for (const testing::ProfileCorpusFile& file :
+         testing::MakeProfileCorpus(testing::kProfileCorpusSeed, testing::kProfileCorpusFiles)) {
         if (!file.bytes) continue;
         const std::wstring name = Decoded(932, file.name);
         folder.WriteFile(name, *file.bytes);
@@ -139,7 +135,7 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
             continue;
         }
         std::set<std::tuple<std::string, std::string, std::string>> done;
-        for (const ProfileQuery& q : file.queries) {
+        for (const testing::ProfileQuery& q : file.queries) {
             // The missing-key marker is GetIniString's own rule, not the reader's.
             if (!done.emplace(q.section, q.key, q.defaultValue).second) continue;
             if (Decoded(932, q.defaultValue) == kMissingKeyMarker) continue;
