@@ -109,9 +109,8 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, world.profile,  *world.files,
-                            *world.ansi,    *world.numbers, system,
-                            world.app,      world.toolkit,  world.wideProfile};
+    const Services services{world.registry, world.profile, *world.files, *world.ansi,
+                            *world.numbers, system,        world.app,    world.toolkit};
     ASSERT_EQ(system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
     std::size_t readAsUtf8 = 0;
