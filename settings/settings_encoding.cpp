@@ -136,8 +136,9 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     }
     Utf8Reading utf8 = ReadUtf8(bytes);
     if (!utf8.valid) return ReadInSystemCodePage(bytes, system);
-    // Pairs of two bytes are the only UTF-8 that a double-byte code page can read cleanly
-    // as other characters too: which one the file means, its bytes cannot tell.
+    // Two-byte sequences, such as Latin letters, that a double-byte code page also reads
+    // cleanly, as pairs of half-width katakana: which the file means, its bytes cannot
+    // tell. Japanese takes three bytes a character in UTF-8 and counts as UTF-8.
     if (utf8.beyondAscii && utf8.twoBytesEach && IsDoubleByteCodePage(system.AnsiCodePage())) {
         SystemCodePageText codePage = system.FromAnsiCodePage(bytes);
         if (codePage.whole && codePage.text != utf8.text) return {std::move(codePage.text), false};

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/win32/win32_system_info.h"
 #include "settings/settings_file.h"
@@ -159,6 +160,31 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     for (const auto& [name, count] : explained) std::cout << name << ": " << count << "\n";
     EXPECT_GT(reads, 10000u);
     EXPECT_EQ(unexplained, 0u);
+}
+
+// Blanks and letters beyond ASCII, which the corpus does not hold: the ideographic space
+// and the no-break space are no blanks to trim, and names are the same only in the case of
+// ASCII letters.
+TEST(SettingsReadDifferential, ReadsCharactersBeyondAsciiAsTheProfileReaderDoes) {
+    const testing::TempFolder folder;
+    testing::World world;
+    const Win32SystemInfo system;
+    const Services services{world.registry, world.profile, *world.files, *world.ansi,
+                            *world.numbers, system,        world.app,    world.toolkit};
+    folder.WriteFile(
+        L"beyond.ini",
+        AsUtf16Le(
+            "\xEF\xBB\xBF[S\xC3\xA9]\r\nk=\xE3\x80\x80v\xE3\x80\x80\r\n"
+            "[\xEF\xBC\xA1]\r\nk=w\r\n[x]\r\n\xE3\x80\x80k\xE3\x80\x80=\xC2\xA0z\xC2\xA0\r\n"));
+    const std::wstring path = folder.ModulePath() + L"\\beyond.ini";
+    const std::pair<std::wstring, std::wstring> reads[] = {
+        {L"S\xE9", L"k"},  {L"S\xC9", L"k"}, {L"\xFF41", L"k"},
+        {L"\xFF21", L"k"}, {L"x", L"k"},     {L"x", L"\x3000k\x3000"}};
+    for (const auto& [section, key] : reads) {
+        EXPECT_EQ(GetIniString(services, path, section, key, L"-"),
+                  PlatformValue(path, section, key, L"-"))
+            << Shown(section) << " " << Shown(key);
+    }
 }
 
 }  // namespace
