@@ -8,7 +8,8 @@
 
 namespace tolvex {
 
-// Names the command, says why its caption is refused and what the user can do.
+// Names the command, or the settings file when the whole file is refused; says why and
+// what the user can do.
 std::wstring CaptionRefusalMessage(const RefusedCaption& refused);
 
 }  // namespace tolvex

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/form_font.h"
+#include "dialog/fault_texts.h"
 #include "dialog/hint_text.h"
 #include "dialog/program_files.h"
 #include "dialog/shortened_path.h"
@@ -19,28 +20,6 @@ const std::array<const wchar_t*, 3> kFontCandidates = {L"MS UI Gothic", L"ＭＳ
 constexpr const wchar_t* kFontSize = L"9";
 constexpr const wchar_t* kMissingFileMessage =
     L"次のファイルが存在しません。インストールに必要です";
-// The boxes that refuse the program's folder: why, the folder, and what the user can do.
-struct FolderRefusal {
-    const wchar_t* why;
-    const wchar_t* whatToDo;
-};
-constexpr FolderRefusal kFolderNotInCodePage = {
-    L"このフォルダのパスには、この環境で扱えない文字が\r\n"
-    L"含まれています。インストールできません。",
-    L"フォルダの名前を変えるか、C:\\Tools\\Tolvex のような\r\n"
-    L"そのような文字のないパスにフォルダを移してから、\r\n"
-    L"Install.exe をもう一度起動してください。"};
-constexpr FolderRefusal kPathTooLong = {
-    L"このフォルダのパスが長すぎます。インストールできません。",
-    L"フォルダの名前を短くするか、C:\\Tools\\Tolvex のような\r\n"
-    L"短いパスにフォルダを移してから、\r\n"
-    L"Install.exe をもう一度起動してください。"};
-constexpr FolderRefusal kPercentInFolder = {
-    L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
-    L"「%」が含まれています。インストールできません。",
-    L"フォルダの名前から「%」を除くか、C:\\Tools\\Tolvex のような\r\n"
-    L"「%」のないパスにフォルダを移してから、\r\n"
-    L"Install.exe をもう一度起動してください。"};
 
 }  // namespace
 
@@ -117,23 +96,12 @@ void Fmain::ChooseFont() {
 }
 
 bool Fmain::ProgramFolderReachable() {
-    const FolderRefusal* refusal = nullptr;
-    switch (ProgramFolderFault(services_, appDir_)) {
-        case FolderFault::None:
-            return true;
-        case FolderFault::NotInCodePage:
-            refusal = &kFolderNotInCodePage;
-            break;
-        case FolderFault::PathTooLong:
-            refusal = &kPathTooLong;
-            break;
-        case FolderFault::PercentInPath:
-            refusal = &kPercentInFolder;
-            break;
-    }
-    services_.toolkit.ShowMessage(std::wstring(refusal->why) + L"\r\n\r\n" +
+    const FolderFault fault = ProgramFolderFault(services_, appDir_);
+    if (fault == FolderFault::None) return true;
+    const FaultText& text = TextOf(fault);
+    services_.toolkit.ShowMessage(std::wstring(text.boxWhy) + L"\r\n\r\n" +
                                       ShortenedPath(services_.app.Folder()) + L"\r\n\r\n" +
-                                      refusal->whatToDo,
+                                      text.boxWhatToDo,
                                   MessageIcon::Error);
     return false;
 }

@@ -8,7 +8,7 @@
 namespace tolvex {
 
 // The longest a shortened path is, in characters: a line of a box at any dpi.
-inline constexpr std::size_t kShortenedPathChars = 60;
+inline constexpr std::size_t kShortenedPathChars = 40;
 
 // The path itself when it has at most maxChars characters. Else its root ("C:\" or
 // "\\server\share\"), "..." and as many of its last folders as fit, such as

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialog/command_walk.h"
+#include "dialog/fault_texts.h"
 #include "dialog/program_files.h"
 #include "dialog/startup_checks.h"
 #include "dialog/walk_plan.h"
@@ -44,45 +45,17 @@ std::wstring Joined(std::initializer_list<std::wstring_view> parts) {
 }
 
 std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
-    const wchar_t* why = L"";
-    switch (fault) {
-        case FolderFault::NotInCodePage:
-            why = L"its path has characters that the system's code page cannot hold";
-            break;
-        case FolderFault::PathTooLong:
-            why = L"its path is too long for the ANSI calls";
-            break;
-        case FolderFault::PercentInPath:
-            why = L"its path has a '%', which the shell would fill in in the command lines";
-            break;
-        case FolderFault::None:
-            break;
-    }
-    return Joined(
-        {L"Cannot run from the folder \"", folder, L"\": ", why, L". Nothing was changed."});
+    const FaultText& text = TextOf(fault);
+    return Joined({L"Cannot run from the folder \"", folder, L"\": ", text.lineWhy, text.lineEnd});
 }
 
-constexpr const wchar_t* kCaptionAdvice =
-    L". Nothing was changed; save Install.ini as UTF-16 LE or use other characters.";
-
 std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
-    const wchar_t* why = L"";
-    switch (refused.fault) {
-        case CaptionFault::Undecodable:
-            why = L"has bytes that form no character: Install.ini is saved in another encoding";
-            break;
-        case CaptionFault::NotInCodePage:
-            why = L"has characters that the system's code page cannot hold";
-            break;
-        case CaptionFault::IndirectString:
-            why = L"begins with '@', which the Explorer reads as a reference to a file";
-            break;
-        case CaptionFault::ControlCharacter:
-            why = L"has a control character, such as a tab or a line break";
-            break;
+    const FaultText& text = TextOf(refused.fault);
+    if (!NamesTheCommand(refused.fault)) {
+        return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
     }
     return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
-                   why, kCaptionAdvice});
+                   text.lineWhy, text.lineEnd});
 }
 
 // The commands and targets of an install, as "commands 2 4 for folders".

@@ -10,7 +10,6 @@
 #include "platform/registry.h"
 #include "platform/system_info.h"
 #include "platform/toolkit.h"
-#include "platform/wide_profile.h"
 
 namespace tolvex {
 
@@ -23,7 +22,6 @@ struct Services {
     const SystemInfo& system;
     Application& app;
     Toolkit& toolkit;
-    WideProfile& wideProfile;
 };
 
 }  // namespace tolvex

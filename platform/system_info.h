@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -11,12 +13,24 @@ namespace tolvex {
 inline constexpr std::uint32_t kVerPlatformWin32Windows = 1;
 inline constexpr std::uint32_t kVerPlatformWin32Nt = 2;
 
+// Bytes read in the system's ANSI code page.
+struct SystemCodePageText {
+    std::wstring text;
+    // False when some bytes formed no character of the code page and read as its default
+    // character.
+    bool whole = true;
+};
+
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
 
     // The platform identifier; 0 when the platform cannot tell.
     virtual std::uint32_t PlatformId() const = 0;
+    // The system's ANSI code page, the machine's and not the process's, which may run in
+    // UTF-8: 932 on a Japanese Windows.
+    virtual std::uint32_t AnsiCodePage() const = 0;
+    virtual SystemCodePageText FromAnsiCodePage(std::string_view bytes) const = 0;
 };
 
 }  // namespace tolvex

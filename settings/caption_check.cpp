@@ -8,8 +8,6 @@
 namespace tolvex {
 namespace {
 
-constexpr wchar_t kReplacementCharacter = L'\xFFFD';
-
 bool IsControlCharacter(wchar_t c) { return c < L' ' || c == L'\x7F'; }
 
 // A caption read through the ANSI calls is the file's text, or its first part when the
@@ -21,9 +19,6 @@ bool IsTheFilesText(const std::wstring& caption, const std::wstring& fileText) {
 std::optional<CaptionFault> FaultOf(const Services& services, const std::wstring& settingsFile,
                                     const CaptionToWrite& planned) {
     const std::wstring& caption = planned.caption;
-    if (caption.find(kReplacementCharacter) != std::wstring::npos) {
-        return CaptionFault::Undecodable;
-    }
     const std::wstring fileText =
         GetIniStringWide(services, settingsFile, CaptionSection(planned.command), kCaptionKey);
     if (!IsTheFilesText(caption, fileText)) return CaptionFault::NotInCodePage;
@@ -41,6 +36,9 @@ std::wstring CaptionSection(int command) { return L"Menu" + DecimalText(command)
 std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
                                                  const std::wstring& settingsFile,
                                                  std::span<const CaptionToWrite> captions) {
+    if (!captions.empty() && !SettingsFileReadsAsWritten(services, settingsFile)) {
+        return RefusedCaption{captions.front().command, CaptionFault::UnreadableFile};
+    }
     for (const CaptionToWrite& planned : captions) {
         if (const auto fault = FaultOf(services, settingsFile, planned)) {
             return RefusedCaption{planned.command, *fault};

@@ -15,9 +15,9 @@ std::wstring CaptionSection(int command);
 inline constexpr const wchar_t* kCaptionKey = L"Title";
 
 enum class CaptionFault {
-    // It holds U+FFFD: bytes of the file formed no character in the code page, as when
-    // the file is saved in another encoding than it is read in.
-    Undecodable,
+    // The settings file's encoding cannot be told from its bytes, or some of them form no
+    // character in it: what the caption says may not be what the file says.
+    UnreadableFile,
     // It is not the file's text read as UTF-16: the code page has no place for one of the
     // file's characters, which became another.
     NotInCodePage,
@@ -40,8 +40,9 @@ struct RefusedCaption {
 };
 
 // The first caption, in the given order, that must not be written, and why; no value when
-// every caption may be written. Each caption is held against its command's value in the
-// settings file read as UTF-16.
+// every caption may be written. A settings file that does not read as written refuses the
+// first caption; else each caption is held against its command's value in the file, read
+// as the file's own characters.
 std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
                                                  const std::wstring& settingsFile,
                                                  std::span<const CaptionToWrite> captions);

@@ -3,32 +3,43 @@
 #include <algorithm>
 
 #include "settings/add_backslash.h"
+#include "settings/profile_text.h"
+#include "settings/settings_encoding.h"
 
 namespace tolvex {
 namespace {
 
-// The buffer holds 256 characters, of which the platform is told of 128: it writes at
-// most 127 bytes and a NUL. Those 128 start as NULs, the rest as spaces: a platform that
-// leaves out a character it would cut leaves the bytes it would have taken unwritten, and
-// a NUL there ends the value where the file's text was cut, where a space would add a
-// blank that the file does not have.
-constexpr std::size_t kBufferChars = 256;
-constexpr std::uint32_t kBufferSizeTold = 128;
+// A value has at most this many bytes in the process's code page, as the profile
+// interface gives it into a buffer of 128.
+constexpr std::size_t kMaxValueBytes = 127;
 
+// The settings file's text in the encoding it was written in; empty when it cannot be
+// read.
+SettingsText ReadSettingsText(const Services& services, const std::wstring& file) {
+    std::string bytes;
+    if (services.files.ReadAll(services.ansi.ToAnsi(file), bytes) != kErrorSuccess) return {};
+    return DecodeSettingsFile(bytes, services.system);
+}
+
+// The value of the key as the file holds it, or the default.
+std::wstring ReadWholeValue(const Services& services, const std::wstring& file,
+                            const std::wstring& section, const std::wstring& key,
+                            const std::wstring& defaultValue) {
+    const SettingsText settings = ReadSettingsText(services, file);
+    return ProfileValue(settings.text, section, key).value_or(ProfileDefault(defaultValue));
+}
+
+// The value cut to its first 127 bytes in the process's code page, behind the last whole
+// character that fits: a character that would be cut in half is left out.
 std::wstring ReadProfileValue(const Services& services, const std::wstring& file,
                               const std::wstring& section, const std::wstring& key,
                               const std::wstring& defaultValue) {
     const AnsiCodec& ansi = services.ansi;
-    std::string buffer(kBufferChars, ' ');
-    std::fill_n(buffer.begin(), kBufferSizeTold, '\0');
-    services.profile.ReadString(ansi.ToAnsi(section), ansi.ToAnsi(key), ansi.ToAnsi(defaultValue),
-                                buffer.data(), kBufferSizeTold, ansi.ToAnsi(file));
-    // The value is what stands before the NUL; cutting the bytes first keeps a
-    // double-byte character from pairing with the NUL or the spaces behind it. A platform
-    // that cuts a long value inside a character leaves its first bytes, which go too.
-    const auto nul = std::find(buffer.begin(), buffer.end(), '\0');
-    std::string value(buffer.begin(), nul);
-    value.resize(ansi.WholeCharactersLength(value));
+    std::string value = ansi.ToAnsi(ReadWholeValue(services, file, section, key, defaultValue));
+    if (value.size() > kMaxValueBytes) {
+        value.resize(kMaxValueBytes);
+        value.resize(ansi.WholeCharactersLength(value));
+    }
     return IniCutAtNull(ansi.FromAnsi(value) + L'\0');
 }
 
@@ -51,11 +62,13 @@ std::wstring GetIniString(const Services& services, const std::wstring& file,
 
 std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
                               const std::wstring& section, const std::wstring& key) {
-    std::wstring buffer(kWideValueChars, L'\0');
-    const std::uint32_t length =
-        services.wideProfile.ReadString(section, key, L"", buffer.data(), kWideValueChars, file);
-    buffer.resize(std::min<std::size_t>(length, kWideValueChars - 1));
-    return buffer;
+    std::wstring value = ReadWholeValue(services, file, section, key, L"");
+    value.resize(std::min<std::size_t>(value.size(), kWideValueChars - 1));
+    return value;
+}
+
+bool SettingsFileReadsAsWritten(const Services& services, const std::wstring& file) {
+    return ReadSettingsText(services, file).asWritten;
 }
 
 std::wstring IniCutAtNull(const std::wstring& text) {

@@ -1,4 +1,5 @@
-// The settings file: its path, and reading and writing its text keys through the
+// The settings file: its path, reading its text keys in the encoding the file was written
+// in (settings_encoding.h) by the platform's profile rules, and writing them through the
 // platform's profile interface.
 #pragma once
 
@@ -16,19 +17,23 @@ inline const std::wstring kMissingKeyMarker(1, L'\0');
 // The program's folder, a backslash, the executable's base name and ".ini".
 std::wstring IniFilePath(const Services& services);
 
-// The value of key in section of the file, cut to 127 bytes, or the default when the
-// file, section or key is missing; with kMissingKeyMarker as the default, a missing key
-// gives the marker.
+// The value of key in section of the file, cut to 127 bytes in the process's code page,
+// or the default when the file, section or key is missing; with kMissingKeyMarker as the
+// default, a missing key gives the marker.
 std::wstring GetIniString(const Services& services, const std::wstring& file,
                           const std::wstring& section, const std::wstring& key,
                           const std::wstring& defaultValue);
 
-// The value of key in section of the file as the file's own characters, read through the
-// UTF-16 profile interface and cut only at kWideValueChars - 1 characters; the empty text
-// when the file, section or key is missing.
+// The value of key in section of the file as the file's own characters, cut only at
+// kWideValueChars - 1 characters; the empty text when the file, section or key is
+// missing.
 inline constexpr std::uint32_t kWideValueChars = 1024;
 std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
                               const std::wstring& section, const std::wstring& key);
+
+// False when the file's text may not be what it says: its encoding cannot be told from its
+// bytes, or some of them form no character in it. A missing file reads as written.
+bool SettingsFileReadsAsWritten(const Services& services, const std::wstring& file);
 
 // The text before the first NUL; the empty text when the NUL stands first or there is
 // none.

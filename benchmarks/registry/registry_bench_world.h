@@ -14,7 +14,6 @@
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
-#include "platform/win32/win32_wide_profile.h"
 
 namespace tolvex::bench {
 
@@ -24,12 +23,10 @@ struct RegistryBenchWorld {
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     Win32Registry registry;
     Win32Profile profile;
-    Win32WideProfile wideProfile;
     Win32SystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
-    Services services{registry, profile, *files,  *ansi,      *numbers,
-                      system,   app,     toolkit, wideProfile};
+    Services services{registry, profile, *files, *ansi, *numbers, system, app, toolkit};
 };
 
 }  // namespace tolvex::bench

@@ -163,8 +163,8 @@ struct TimedWorld {
     TimedProfile profile{real.profile};
     TimedFileSystem files{*real.files};
     TimedToolkit toolkit{real.toolkit};
-    Services services{registry,    profile,  files,   *real.ansi,      *real.numbers,
-                      real.system, real.app, toolkit, real.wideProfile};
+    Services services{registry,      profile,     files,    *real.ansi,
+                      *real.numbers, real.system, real.app, toolkit};
 };
 
 }  // namespace tolvex::bench

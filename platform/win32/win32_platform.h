@@ -13,7 +13,6 @@
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
 #include "platform/win32/win32_toolkit.h"
-#include "platform/win32/win32_wide_profile.h"
 
 namespace tolvex {
 
@@ -24,7 +23,6 @@ struct Win32Platform {
 
     Win32Registry registry;
     Win32Profile profile;
-    Win32WideProfile wideProfile;
     std::unique_ptr<AnsiCodec> ansi = MakeSystemAnsiCodec();
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();

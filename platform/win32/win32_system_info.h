@@ -1,4 +1,5 @@
-// The platform identifier as GetVersionExA reports it.
+// The platform identifier as GetVersionExA reports it, and the system's ANSI code page
+// as the locale of the system names it.
 #pragma once
 
 #include "platform/system_info.h"
@@ -8,6 +9,8 @@ namespace tolvex {
 class Win32SystemInfo final : public SystemInfo {
 public:
     std::uint32_t PlatformId() const override;
+    std::uint32_t AnsiCodePage() const override;
+    SystemCodePageText FromAnsiCodePage(std::string_view bytes) const override;
 };
 
 }  // namespace tolvex

@@ -1,12 +1,14 @@
 // The code page the program runs in. The shipped Install.exe asks for UTF-8 in its
-// manifest: it starts from folders that code page 932 cannot spell, lists and registers
-// every character of a UTF-16 settings file, and refuses captions that reach it as
-// replacement characters. The copy without that request, as Windows before 10 1903 runs
-// it in code page 932, refuses the characters that code page cannot spell.
+// manifest: it starts from folders that code page 932 cannot spell and lists and registers
+// every character of a UTF-16 settings file. The copy without that request, as Windows
+// before 10 1903 runs it in code page 932, refuses the characters that code page cannot
+// spell. Both read a settings file in the encoding it was written in, and refuse one
+// whose encoding its bytes cannot tell.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/file_bytes.h"
+#include "tests/support/encoding_box.h"
 
 #include <windows.h>
 
@@ -14,19 +16,10 @@ namespace tolvex::e2e {
 namespace {
 
 using enum ControlId;
+using testing::kEncodingBox;
 
 // U+1F600 as its two UTF-16 halves.
 constexpr wchar_t kGrinning[] = L"\xD83D\xDE00";
-
-// Bytes read as UTF-8, as the program reads a settings file without a byte-order mark
-// under that code page: what forms no character becomes U+FFFD.
-std::wstring ReadAsUtf8(const std::string& bytes) {
-    const int length = static_cast<int>(bytes.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, text.data(), size);
-    return text;
-}
 
 // The settings file of the five captions as text.
 std::wstring SettingsText(const std::wstring (&captions)[5]) {
@@ -45,7 +38,7 @@ const std::wstring kBeyondCodePage932[] = {
     L"ロングパス名をコピー", L"DOSファイル名をコピー", L"詳細情報をコピー"};
 
 constexpr wchar_t kCaptionBoxHead[] =
-    L" の名前は、Install.ini にあるとおりには書き込めません。\r\n";
+    L" の名前は、Install.ini にあるとおりには\r\n書き込めません。\r\n";
 constexpr wchar_t kNothingChanged[] = L"\r\nインストールできません。何も変更していません。\r\n\r\n";
 
 class CodePageTest : public DialogTest {
@@ -134,28 +127,87 @@ TEST_F(CodePageTest, AUtf16FileIsListedAndRegisteredCharacterForCharacter) {
     ExpectInstalledWith(dialog, kBeyondCodePage932);
 }
 
-TEST_F(CodePageTest, ACodePage932FileIsListedAsReplacementCharactersAndNotInstalled) {
-    std::wstring garbled[5];
-    for (int command = 1; command <= 5; ++command) {
-        garbled[command - 1] = ReadAsUtf8(ToCodePage932(kStagedCaptions[command - 1]));
+// The text as a settings file in UTF-16 BE behind its byte-order mark.
+std::string ToUtf16BeFile(const std::wstring& text) {
+    std::string bytes = "\xFE\xFF";
+    for (const wchar_t unit : text) {
+        bytes += static_cast<char>(unit >> 8);
+        bytes += static_cast<char>(unit & 0xFF);
     }
-    folder_.Write(L"Install.ini", ToCodePage932(SettingsText(kStagedCaptions)));
-    ASSERT_NE(garbled[0].find(L'\xFFFD'), std::wstring::npos);
-    RegisterKeysBeforeInstall();
-
-    const DialogDriver dialog = StartDialog();
-    for (int index = 0; index < 5; ++index) {
-        EXPECT_EQ(dialog.ItemText(index), garbled[index]) << index;
-    }
-    ExpectInstallRefused(dialog,
-                         L"コマンド 1" + std::wstring(kCaptionBoxHead) +
-                             L"Install.ini に読み取れない文字があります。\r\n"
-                             L"ファイルが別の文字コードで保存されています。" +
-                             kNothingChanged +
-                             L"Install.ini を文字コード「UTF-16 LE」（メモ帳では「Unicode」）で\r\n"
-                             L"保存し直すか、名前にほかの文字を使ってから、\r\n"
-                             L"Install.exe をもう一度起動してください。");
+    return bytes;
 }
+
+// Five captions, of which the first may hold the only characters beyond ASCII.
+struct Captions {
+    std::wstring of[5];
+};
+
+Captions WithAsciiBehind(const std::wstring& first) {
+    return {{first, L"Copy 2", L"Copy 3", L"Copy 4", L"Copy 5"}};
+}
+
+const Captions kStaged = {{kStagedCaptions[0], kStagedCaptions[1], kStagedCaptions[2],
+                           kStagedCaptions[3], kStagedCaptions[4]}};
+
+struct EncodingCase {
+    const char* name;
+    std::string settings;
+    // What the list shows, and what installing writes when it writes.
+    Captions shown;
+    bool refused;
+};
+
+// "ﾃｽ" and "ﾂｸ" are C3 BD and C2 B8 in code page 932, which UTF-8 reads as "ý" and "¸";
+// "é" is C3 A9 in UTF-8, which code page 932 reads as "ﾃｩ".
+std::vector<EncodingCase> EncodingCases() {
+    const std::wstring katakana = L"ﾌｧｲﾙ ｺﾋﾟｰ";
+    return {
+        {"CodePage932", ToCodePage932(SettingsText(kStaged.of)), kStaged, false},
+        {"HalfWidthKatakana932", ToCodePage932(SettingsText(WithAsciiBehind(katakana).of)),
+         WithAsciiBehind(katakana), false},
+        {"Trap932", ToCodePage932(SettingsText(WithAsciiBehind(L"ﾃｽ").of)), WithAsciiBehind(L"ﾃｽ"),
+         true},
+        {"TrapWithSpace932", ToCodePage932(SettingsText(WithAsciiBehind(L"ﾃｽ ﾂｸ").of)),
+         WithAsciiBehind(L"ﾃｽ ﾂｸ"), true},
+        {"Utf8Japanese", ToUtf8(SettingsText(kStaged.of)), kStaged, false},
+        {"Utf8Latin", ToUtf8(SettingsText(WithAsciiBehind(L"caf\xE9").of)),
+         WithAsciiBehind(L"caf\xFF83\xFF69"), true},
+        {"Utf8Marked", "\xEF\xBB\xBF" + ToUtf8(SettingsText(kStaged.of)), kStaged, false},
+        {"Utf16Le", ToUtf16LeFile(SettingsText(kStaged.of)), kStaged, false},
+        {"Utf16Be", ToUtf16BeFile(SettingsText(kStaged.of)), kStaged, false},
+    };
+}
+
+class SettingsEncodingTest : public CodePageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettingsEncodingTest, ListsAndInstallsEachFileAsItWasWritten) {
+    const bool legacy = GetParam();
+    for (const EncodingCase& c : EncodingCases()) {
+        SCOPED_TRACE(c.name);
+        RemoveAllCommandKeys();
+        folder_.Write(L"Install.ini", c.settings);
+        // Keys found at start-up give their commands their targets: only a refused install
+        // starts with some.
+        if (c.refused) RegisterKeysBeforeInstall();
+        const DialogDriver dialog = legacy ? StartLegacyDialog() : StartDialog();
+        ASSERT_EQ(dialog.ItemCount(), 5);
+        for (int index = 0; index < 5; ++index) {
+            EXPECT_EQ(dialog.ItemText(index), c.shown.of[index]) << index;
+        }
+        if (c.refused) {
+            ExpectInstallRefused(dialog, kEncodingBox);
+        } else {
+            for (int index = 0; index < 5; ++index) dialog.SetChecked(index, true);
+            ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
+            ExpectTheTenKeys(folder_.Path(), c.shown.of);
+        }
+        PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(process_->WaitForExit());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, SettingsEncodingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Legacy" : "Shipped"; });
 
 TEST_F(CodePageTest, WithoutUtf8TheCharactersCodePage932LacksAreNotInstalled) {
     folder_.Write(L"Install.ini", ToUtf16LeFile(SettingsText(kBeyondCodePage932)));

@@ -11,7 +11,19 @@ namespace {
 
 using enum ControlId;
 
+// The staged captions in code page 932, the form of Install.ini that earlier packages
+// shipped and that users keep.
+std::string CodePage932Settings() {
+    std::wstring text;
+    for (int command = 1; command <= 5; ++command) {
+        text += L"[Menu" + std::to_wstring(command) + L"]\r\nTitle=" +
+                kStagedCaptions[command - 1] + L"\r\n";
+    }
+    return ToCodePage932(text);
+}
+
 TEST_F(DialogTest, InstallWritesBothKeysOfEveryCheckedCommand) {
+    folder_.Write(L"Install.ini", CodePage932Settings());
     const DialogDriver dialog = StartDialog();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
     for (int command = 1; command <= 5; ++command) {

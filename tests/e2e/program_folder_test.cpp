@@ -112,7 +112,8 @@ TEST_P(TooLongBoxTest, TheBoxLiesWithinTheScreen) {
     testing::ExpectFolderRefusal(box->text, kTooLongBox, folder_.Path());
     RECT rect{};
     ASSERT_TRUE(GetWindowRect(box->window, &rect));
-    // At the dpi: the box of a 60-character line is wider than 300 pixels at 96 dpi.
+    // At the dpi: the box of its lines, the folder among them, is wider than 300 pixels at
+    // 96 dpi.
     EXPECT_GE(rect.right - rect.left, MulDiv(300, static_cast<int>(GetParam()), 96));
     EXPECT_GE(rect.left, 0);
     EXPECT_GE(rect.top, 0);

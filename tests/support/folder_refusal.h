@@ -16,23 +16,24 @@ struct FolderRefusal {
 inline constexpr FolderRefusal kNotInCodePageBox = {
     L"このフォルダのパスには、この環境で扱えない文字が\r\n"
     L"含まれています。インストールできません。",
-    L"フォルダの名前を変えるか、C:\\Tools\\Tolvex のような\r\n"
-    L"そのような文字のないパスにフォルダを移してから、\r\n"
+    L"フォルダの名前を変えるか、扱えない文字のないパス\r\n"
+    L"（たとえば C:\\Tools\\Tolvex）にフォルダを移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kTooLongBox = {
-    L"このフォルダのパスが長すぎます。インストールできません。",
-    L"フォルダの名前を短くするか、C:\\Tools\\Tolvex のような\r\n"
-    L"短いパスにフォルダを移してから、\r\n"
+    L"このフォルダのパスが長すぎます。\r\n"
+    L"インストールできません。",
+    L"フォルダの名前を短くするか、フォルダを\r\n"
+    L"C:\\Tools\\Tolvex のような短いパスに移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kPercentBox = {
     L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
     L"「%」が含まれています。インストールできません。",
-    L"フォルダの名前から「%」を除くか、C:\\Tools\\Tolvex のような\r\n"
-    L"「%」のないパスにフォルダを移してから、\r\n"
-    L"Install.exe をもう一度起動してください。"};
+    L"フォルダの名前から「%」を除くか、フォルダを\r\n"
+    L"C:\\Tools\\Tolvex のような「%」のないパスに\r\n"
+    L"移してから、Install.exe をもう一度起動してください。"};
 
-// The box names the folder whole when it has at most 60 characters; a longer one by at
-// most 60 characters: its start and its end around "...", its last folder whole where
+// The box names the folder whole when it has at most 40 characters; a longer one by at
+// most 40 characters: its start and its end around "...", its last folder whole where
 // that fits.
 inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& refusal,
                                 const std::wstring& folder) {
@@ -42,18 +43,18 @@ inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& r
     ASSERT_TRUE(text.ends_with(tail)) << ::testing::PrintToString(text);
     ASSERT_GE(text.size(), head.size() + tail.size());
     const std::wstring named = text.substr(head.size(), text.size() - head.size() - tail.size());
-    if (folder.size() <= 60) {
+    if (folder.size() <= 40) {
         EXPECT_EQ(named, folder);
         return;
     }
-    EXPECT_LE(named.size(), 60u) << ::testing::PrintToString(named);
+    EXPECT_LE(named.size(), 40u) << ::testing::PrintToString(named);
     const std::size_t ellipsis = named.find(L"...");
     ASSERT_NE(ellipsis, std::wstring::npos) << ::testing::PrintToString(named);
     EXPECT_TRUE(folder.starts_with(named.substr(0, ellipsis))) << ::testing::PrintToString(named);
     EXPECT_TRUE(folder.ends_with(named.substr(ellipsis + 3))) << ::testing::PrintToString(named);
     // A last folder name that fits comes whole, behind the ellipsis.
     const std::wstring last = folder.substr(folder.rfind(L'\\'));
-    if (last.size() <= 50) {
+    if (last.size() <= 30) {
         EXPECT_TRUE(named.ends_with(last)) << ::testing::PrintToString(named);
     }
 }

@@ -30,4 +30,8 @@ struct ProfileCorpusFile {
 
 std::vector<ProfileCorpusFile> MakeProfileCorpus(std::uint64_t seed, std::size_t fileCount);
 
+// The corpus that the readers are held to the platform's on.
+inline constexpr std::uint64_t kProfileCorpusSeed = 0x7E57C0DE;
+inline constexpr std::size_t kProfileCorpusFiles = 520;
+
 }  // namespace tolvex::testing

@@ -8,22 +8,19 @@
 
 #include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/encoding_box.h"
 #include "tests/support/utf16_file.h"
 
 namespace tolvex::testing {
 namespace {
 
-constexpr const wchar_t* kSaveAsUtf16 =
-    L"Install.ini を文字コード「UTF-16 LE」（メモ帳では「Unicode」）で\r\n"
-    L"保存し直すか、名前にほかの文字を使ってから、\r\n"
-    L"Install.exe をもう一度起動してください。";
 constexpr const wchar_t* kOtherCharacters =
     L"Install.ini で名前にほかの文字を使ってから、\r\n"
     L"Install.exe をもう一度起動してください。";
 
 std::wstring RefusalBox(int command, const std::wstring& why, const wchar_t* whatToDo) {
     return L"コマンド " + std::to_wstring(command) +
-           L" の名前は、Install.ini にあるとおりには書き込めません。\r\n" + why +
+           L" の名前は、Install.ini にあるとおりには\r\n書き込めません。\r\n" + why +
            L"\r\nインストールできません。何も変更していません。\r\n\r\n" + whatToDo;
 }
 
@@ -83,19 +80,12 @@ TEST_P(CaptionCheckTest, InstallsOnlyCaptionsAsTheFileHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Captions, CaptionCheckTest,
     ::testing::Values(
-        // Code page 932 bytes read as UTF-8 form no character.
-        CaptionCase{"CodePage932FileUnderUtf8", true,
-                    "[Menu3]\r\nTitle=" + Repeat(kHiraganaA932, 3) + "\r\n",
-                    RefusalBox(3,
-                               L"Install.ini に読み取れない文字があります。\r\n"
-                               L"ファイルが別の文字コードで保存されています。",
-                               kSaveAsUtf16)},
+        // A file whose encoding its bytes cannot tell is refused whole, before any caption.
+        CaptionCase{"AmbiguousFile", true, "[Menu2]\r\nTitle=@a\r\n[Menu3]\r\nTitle=\xC3\xBD\r\n",
+                    kEncodingBox},
+        // A character that the file holds is written, U+FFFD too.
         CaptionCase{"ReplacementCharacterInTheFile", true,
-                    Utf16File(u"[Menu1]\r\nTitle=a\uFFFDb\r\n"),
-                    RefusalBox(1,
-                               L"Install.ini に読み取れない文字があります。\r\n"
-                               L"ファイルが別の文字コードで保存されています。",
-                               kSaveAsUtf16)},
+                    Utf16File(u"[Menu5]\r\nTitle=a\uFFFDb\r\n"), std::nullopt, L"a\uFFFDb"},
         // Code page 932 has no é and no U+301C; ① it has.
         CaptionCase{
             "AccentedLetterUnder932", false,
@@ -108,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Menu2]\r\nTitle=ok\r\n[Menu3]\r\nTitle=@\\\\host\\share\\x.dll,-1\r\n",
                     RefusalBox(3,
                                L"名前が「@」で始まっています。\r\n"
-                               L"エクスプローラーはこの名前をファイルへの参照として読みます。",
+                               L"エクスプローラーはこの名前を、\r\n"
+                               L"ファイルへの参照として読みます。",
                                kOtherCharacters)},
         CaptionCase{
             "Tab", false, "[Menu4]\r\nTitle=a\tb\r\n",

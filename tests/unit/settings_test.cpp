@@ -70,54 +70,35 @@ TEST_F(IniTest, GetIniStringReadsValuesDefaultsAndTheMissingKeyMarker) {
     EXPECT_EQ(Get(L"Menu1", L"Title", kMissingKeyMarker), kMissingKeyMarker);
 }
 
-// A profile that fills the buffer with the given bytes and a NUL, as a platform that
-// cuts a long value at the buffer's size may, inside a character.
-class FilledProfile final : public Profile {
-public:
-    explicit FilledProfile(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::uint32_t ReadString(const std::string&, const std::string&, const std::string&,
-                             char* buffer, std::uint32_t, const std::string&) override {
-        std::copy(bytes_.begin(), bytes_.end(), buffer);
-        buffer[bytes_.size()] = '\0';
-        return static_cast<std::uint32_t>(bytes_.size());
-    }
-    bool WriteString(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {
-        return false;
-    }
-
-private:
-    std::string bytes_;
-};
-
-// A caption cut at 127 bytes never ends in half a character, whatever the code page takes
-// for one: its first bytes go, and a whole last character or a byte kept from the buffer
-// stays.
+// A caption cut at 127 bytes in the program's code page never ends in half a character:
+// the character that the cut would halve is left out. A blank that the file has at the
+// cut stays.
 TEST(GetIniStringCut, LeavesOutACharacterThatTheCutHalved) {
     const std::string x125(125, 'x');
     struct Case {
         bool utf8;
-        std::string filled;
+        std::string value;  // the file's bytes, UTF-8 or code page 932
         std::wstring expected;
     };
     const std::vector<Case> cases = {
-        {true, x125 + "\xE3\x81", std::wstring(125, L'x')},
-        {true, x125.substr(1) + "\xF0\xA0\xAE", std::wstring(124, L'x')},
-        {true, x125 + "\xC3", std::wstring(125, L'x')},
-        {true, x125.substr(1) + "\xE3\x81\x82", std::wstring(124, L'x') + L"あ"},
-        {true, x125 + "  ", std::wstring(125, L'x') + L"  "},
-        {false, x125 + "x\x82", std::wstring(126, L'x')},
-        {false, x125 + "\x82\xA0", std::wstring(125, L'x') + L"あ"},
-        {false, x125 + "x ", std::wstring(126, L'x') + L" "},
+        {true, x125 + "\xE3\x81\x82", std::wstring(125, L'x')},
+        {true, x125.substr(1) + "\xF0\xA0\xAE\xB7", std::wstring(124, L'x')},
+        {true, x125 + "\xC3\xA9", std::wstring(125, L'x') + L"\xE9"},
+        {true, x125.substr(1) + "\xE3\x81\x82z", std::wstring(124, L'x') + L"あ"},
+        {true, x125 + "  z", std::wstring(125, L'x') + L"  "},
+        {false, x125 + "x\x82\xA0", std::wstring(126, L'x')},
+        {false, x125 + "\x82\xA0z", std::wstring(125, L'x') + L"あ"},
+        {false, x125 + "x z", std::wstring(126, L'x') + L" "},
     };
     for (const Case& c : cases) {
         World world(c.utf8 ? MakeUtf8AnsiCodec() : MakeSystemAnsiCodec());
-        FilledProfile filled(c.filled);
-        const Services services{world.registry, filled,         *world.files,
-                                *world.ansi,    *world.numbers, world.system,
-                                world.app,      world.toolkit,  world.wideProfile};
-        EXPECT_EQ(GetIniString(services, L"D:\\Install.ini", L"Menu1", L"Title", L""), c.expected)
-            << c.filled;
+        const TempFolder folder;
+        folder.WriteFile(L"Install.ini", (c.utf8 ? "\xEF\xBB\xBF" : "") +
+                                             std::string("[Menu1]\r\nTitle=") + c.value + "\r\n");
+        EXPECT_EQ(GetIniString(world.services, folder.ModulePath() + L"\\Install.ini", L"Menu1",
+                               L"Title", L""),
+                  c.expected)
+            << c.value;
     }
 }
 

@@ -242,6 +242,24 @@ TEST_F(SilentRunTest, InstallRefusesACaptionThatTheDialogRefuses) {
     EXPECT_EQ(Run({L"/install", L"1"}), SilentExit::Done);
 }
 
+// A settings file whose encoding its bytes cannot tell: "ﾃｽ" in code page 932 is also "ý"
+// in UTF-8.
+TEST_F(SilentRunTest, InstallRefusesASettingsFileThatTheDialogRefuses) {
+    world.StageProgramFiles("[Menu1]\r\nTitle=\xC3\xBD\r\n");
+    world.probe.Create(kHkeyClassesRoot, L"*\\shell\\Tolvex3\\command");
+    const std::vector<std::string> before = StoredValues();
+
+    EXPECT_EQ(Run({L"/install"}), SilentExit::CannotRun);
+
+    EXPECT_EQ(StoredValues(), before);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              L"Cannot install: the encoding of Install.ini cannot be told from its bytes, or "
+              L"some of them form no character in it. Nothing was changed; save Install.ini as "
+              L"UTF-16 LE or as UTF-8 with a byte-order mark.");
+    EXPECT_TRUE(world.toolkit.messages.empty());
+}
+
 TEST_F(SilentRunTest, UninstallNeedsNeitherTheCompanionNorTheSettingsFile) {
     InstallAllByHand();
 

@@ -13,7 +13,6 @@
 #include "platform/portable/headless_toolkit.h"
 #include "platform/portable/memory_registry.h"
 #include "platform/portable/portable_profile.h"
-#include "platform/portable/portable_wide_profile.h"
 #include "platform/services.h"
 
 namespace tolvex {
@@ -33,8 +32,9 @@ struct PortableWorld {
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     MemoryRegistry registry{*ansi};
     PortableProfile profile{*files, *ansi};
-    PortableWideProfile wideProfile{*files, *ansi};
-    FixedSystemInfo system;
+    // The machine's code page, which the process's conversion above may differ from.
+    std::unique_ptr<AnsiCodec> systemCodePage = MakeSystemAnsiCodec();
+    FixedSystemInfo system{*systemCodePage};
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
     Services services;

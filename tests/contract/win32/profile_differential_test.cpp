@@ -25,8 +25,8 @@ namespace {
 using testing::ProfileCorpusFile;
 using testing::ProfileQuery;
 
-constexpr std::uint64_t kSeed = 0x7E57C0DE;
-constexpr std::size_t kFiles = 520;
+constexpr std::uint64_t kSeed = testing::kProfileCorpusSeed;
+constexpr std::size_t kFiles = testing::kProfileCorpusFiles;
 
 // What a read leaves: the buffer up to and including the first NUL, and the count.
 struct Outcome {
