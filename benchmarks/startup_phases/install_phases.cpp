@@ -54,7 +54,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         tolvex::OneDialogAtATime oneDialog;
         if (!form.Load(events)) {
             result = 1;
-        } else if (!form.Closed() && oneDialog.Take(tolvex::kFmainCaption)) {
+        } else if (!form.Closed() && oneDialog.Take(tolvex::kFmainCaption, world.toolkit)) {
             result = form.ShowAndRun();
         }
     }

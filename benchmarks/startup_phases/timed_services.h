@@ -124,8 +124,9 @@ public:
     bool WriteAttributes(const std::string& path, std::uint32_t attributes) override {
         return Timed("files", [&] { return real_.WriteAttributes(path, attributes); });
     }
+    // The settings file is read whole, in the encoding it was written in: its share.
     ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
-        return Timed("files", [&] { return real_.ReadAll(path, bytes); });
+        return Timed("profile", [&] { return real_.ReadAll(path, bytes); });
     }
     ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
         return Timed("files", [&] { return real_.WriteAll(path, bytes); });
