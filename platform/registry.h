@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/registry_by_level.h"
-#include "platform/registry_by_path.h"
 #include "platform/types.h"
 
 namespace tolvex {
@@ -12,7 +11,7 @@ namespace tolvex {
 // it needs no close.
 constexpr KeyHandle RootHandle(RootKey root) { return KeyHandle{root}; }
 
-class Registry : public PathRegistry, public LevelRegistry {
+class Registry : public LevelRegistry {
 public:
     virtual ~Registry() = default;
 };

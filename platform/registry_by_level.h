@@ -1,18 +1,20 @@
 // The registry as a walk reaches it: one level at a time below an opened key, each key
 // by its one name in UTF-16 as the registry counts it (a NUL inside included), as itself.
 // The handles these give are queried, written, deleted and closed through the calls on a
-// handle of PathRegistry. Every call returns 0 on success and the platform's error code
-// otherwise.
+// handle of PathRegistry, which this family extends (one line of inheritance, so that the
+// program carries no type information for a class of several bases). Every call returns 0
+// on success and the platform's error code otherwise.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/registry_by_path.h"
 #include "platform/types.h"
 
 namespace tolvex {
 
-class LevelRegistry {
+class LevelRegistry : public PathRegistry {
 public:
     // NtOpenKeyEx with OBJ_OPENLINK: opens the direct subkey `name` (one key name, whole)
     // of the opened key `parent` as itself, a link as the link. Directly below a root's
