@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "settings/add_backslash.h"
 #include "settings/profile_text.h"
@@ -21,21 +22,17 @@ SettingsText ReadSettingsText(const Services& services, const std::wstring& file
     return DecodeSettingsFile(bytes, services.system);
 }
 
-// The value of the key as the file holds it, or the default.
-std::wstring ReadWholeValue(const Services& services, const std::wstring& file,
-                            const std::wstring& section, const std::wstring& key,
-                            const std::wstring& defaultValue) {
-    const SettingsText settings = ReadSettingsText(services, file);
-    return ProfileValue(settings.text, section, key).value_or(ProfileDefault(defaultValue));
+// The value of the key as the file holds it; no value when the file, the section or the
+// key is missing.
+std::optional<std::wstring> ReadWholeValue(const Services& services, const std::wstring& file,
+                                           const std::wstring& section, const std::wstring& key) {
+    return ProfileValue(ReadSettingsText(services, file).text, section, key);
 }
 
 // The value cut to its first 127 bytes in the process's code page, behind the last whole
 // character that fits: a character that would be cut in half is left out.
-std::wstring ReadProfileValue(const Services& services, const std::wstring& file,
-                              const std::wstring& section, const std::wstring& key,
-                              const std::wstring& defaultValue) {
-    const AnsiCodec& ansi = services.ansi;
-    std::string value = ansi.ToAnsi(ReadWholeValue(services, file, section, key, defaultValue));
+std::wstring CutToValueBytes(const AnsiCodec& ansi, const std::wstring& whole) {
+    std::string value = ansi.ToAnsi(whole);
     if (value.size() > kMaxValueBytes) {
         value.resize(kMaxValueBytes);
         value.resize(ansi.WholeCharactersLength(value));
@@ -52,17 +49,14 @@ std::wstring IniFilePath(const Services& services) {
 std::wstring GetIniString(const Services& services, const std::wstring& file,
                           const std::wstring& section, const std::wstring& key,
                           const std::wstring& defaultValue) {
-    if (defaultValue != kMissingKeyMarker) {
-        return ReadProfileValue(services, file, section, key, defaultValue);
-    }
-    const std::wstring first = ReadProfileValue(services, file, section, key, L"A");
-    const std::wstring second = ReadProfileValue(services, file, section, key, L"B");
-    return first != second ? kMissingKeyMarker : first;
+    const std::optional<std::wstring> value = ReadWholeValue(services, file, section, key);
+    if (!value && defaultValue == kMissingKeyMarker) return kMissingKeyMarker;
+    return CutToValueBytes(services.ansi, value.value_or(ProfileDefault(defaultValue)));
 }
 
 std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
                               const std::wstring& section, const std::wstring& key) {
-    std::wstring value = ReadWholeValue(services, file, section, key, L"");
+    std::wstring value = ReadWholeValue(services, file, section, key).value_or(ProfileDefault(L""));
     value.resize(std::min<std::size_t>(value.size(), kWideValueChars - 1));
     return value;
 }
