@@ -1,6 +1,6 @@
-// The walk over the ten command keys: every key reached one level at a time from
-// HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
-// handle and as itself; everything it will change opened before its first change.
+// The walk over the ten command keys: every key reached one level at a time from the
+// Classes key of its scope, by its own UTF-16 name relative to its parent's handle and as
+// itself; everything it will change opened before its first change.
 #include "dialog/command_walk.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog/command_branch.h"
+#include "dialog/scope_classes.h"
 #include "platform/decimal_text.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
@@ -20,8 +21,6 @@
 namespace tolvex {
 namespace {
 
-// Where the machine's file types and their verbs are.
-const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
 constexpr const wchar_t* kCommandName = L"command";
 
 // A command key and everything under it are deleted through these rights.
@@ -44,8 +43,8 @@ std::size_t BranchIndex(const CommandKeyPlace& place) {
 
 class CommandWalk {
 public:
-    CommandWalk(const Services& services, const CommandWalkPlan& plan)
-        : services_(services), plan_(plan) {}
+    CommandWalk(const Services& services, const InstallScope& scope, const CommandWalkPlan& plan)
+        : services_(services), scope_(scope), plan_(plan) {}
 
     // Opens everything the walk will change; false, with nothing changed, when one of
     // them cannot be opened with the rights the walk needs, is a link, or is a volatile
@@ -53,8 +52,7 @@ public:
     bool OpenAll() {
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
-        classes_ = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
-                              writes ? kParentAccess : kKeyQueryValue);
+        classes_ = OpenScopeClasses(services_, scope_, writes ? kParentAccess : kKeyQueryValue);
         if (classes_.state != LevelState::Opened) return false;
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
@@ -151,6 +149,7 @@ private:
     }
 
     const Services& services_;
+    const InstallScope& scope_;
     const CommandWalkPlan& plan_;
     Level classes_;
     std::array<Branch, 2> branches_;
@@ -164,17 +163,17 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
     return L"\"" + programPath + L"\" " + DecimalText(command) + L" \"%1\"";
 }
 
-bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
-    CommandWalk walk(services, plan);
+bool RunCommandWalk(const Services& services, const InstallScope& scope,
+                    const CommandWalkPlan& plan) {
+    CommandWalk walk(services, scope, plan);
     const bool walked = walk.OpenAll() && walk.Apply();
     if (walk.Changed()) services.toolkit.NotifyAssociationsChanged();
     return walked;
 }
 
-CommandKeySet InstalledCommandKeys(const Services& services) {
+CommandKeySet InstalledCommandKeys(const Services& services, const InstallScope& scope) {
     CommandKeySet installed{};
-    const Level classes =
-        OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
+    const Level classes = OpenScopeClasses(services, scope, kKeyQueryValue);
     // "*\shell" and "Folder\shell", each opened for the first of its command keys.
     std::array<std::optional<CommandBranch>, 2> branches;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
@@ -184,6 +183,18 @@ CommandKeySet InstalledCommandKeys(const Services& services) {
         installed[pass] = CommandKeyPresence(services, *branch, names[2]);
     }
     return installed;
+}
+
+std::wstring CommandNumbersThere(const CommandKeySet& keys) {
+    std::wstring commands;
+    for (std::size_t index = 0; index < kCommandCount; ++index) {
+        if (keys[index] != KeyPresence::Present && keys[kCommandCount + index] != KeyPresence::Present) {
+            continue;
+        }
+        if (!commands.empty()) commands += L", ";
+        commands += static_cast<wchar_t>(L'1' + index);
+    }
+    return commands;
 }
 
 bool AnyKeyMayBeThere(const CommandKeySet& keys) {

@@ -6,6 +6,9 @@
 
 #include "dialog/command_walk.h"
 #include "dialog/fault_texts.h"
+#include "dialog/folder_access.h"
+#include "dialog/install_scope.h"
+#include "dialog/scope_texts.h"
 #include "dialog/program_files.h"
 #include "dialog/startup_checks.h"
 #include "dialog/walk_plan.h"
@@ -17,8 +20,9 @@ namespace tolvex {
 namespace {
 
 constexpr const wchar_t* kUsage =
-    L"Install.exe /install [N ...] [/files | /folders]\r\n"
-    L"Install.exe /uninstall\r\n"
+    L"Install.exe /install [N ...] [/files | /folders] [/allusers | /currentuser]\r\n"
+    L"Install.exe /uninstall [/allusers | /currentuser]\r\n"
+    L"Install.exe [/allusers | /currentuser]\r\n"
     L"Install.exe /?\r\n"
     L"\r\n"
     L"/install: コマンド N（1～5、複数可。省略するとすべて）をインストールし、"
@@ -26,6 +30,9 @@ constexpr const wchar_t* kUsage =
     L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
     L"どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
+    L"/allusers: すべてのユーザーのメニュー（HKLM\\Software\\Classes）に。管理者が必要です。\r\n"
+    L"/currentuser: このユーザーのメニュー（HKCU\\Software\\Classes）に。権限は要りません。\r\n"
+    L"どちらもないときは、管理者として動くとすべてのユーザー、そうでなければこのユーザーです。\r\n"
     L"/?: この説明を表示します。\r\n"
     L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
     L"\r\n"
@@ -33,7 +40,8 @@ constexpr const wchar_t* kUsage =
     L"0  完了\r\n"
     L"1  レジストリのキーを書き込めないか、削除できない\r\n"
     L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe、\r\n"
-    L"   Install.ini の書き込めない名前）\r\n"
+    L"   Install.ini の書き込めない名前、管理者でない /allusers、このユーザーに使えない\r\n"
+    L"   /currentuser）\r\n"
     L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ（/files と /folders、\r\n"
     L"    /uninstall や /? とほかの引数など）。何も変更していません";
 
@@ -74,6 +82,15 @@ std::wstring Chosen(const CommandSwitches& switches) {
     }
 }
 
+// One user's uninstall names the commands that all users keep, which the menu still shows.
+std::wstring MachineCommandsLeft(const Services& services, const InstallScope& scope) {
+    if (scope.scope != Scope::CurrentUser) return L"";
+    const std::wstring commands = CommandNumbersThere(InstalledCommandKeys(services, {}));
+    if (commands.empty()) return L"";
+    return L" Commands " + commands +
+           L" remain for all users; only an administrator can remove them (/allusers).";
+}
+
 CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDir,
                              const CommandSwitches& switches) {
     const std::wstring settingsFile = IniFilePath(services);
@@ -109,9 +126,11 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
 }  // namespace
 
 SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
-                       SilentHost& host) {
+                       const Account& account, SilentHost& host) {
     switch (switches.action) {
         case SwitchAction::Usage:
+        // The dialog's own switches are not run without a window: they are shown how to use.
+        case SwitchAction::Dialog:
             // A box only when nobody reads the text: a run from a prompt or a script never
             // waits for a click.
             if (!host.WriteLine(kUsage)) {
@@ -133,6 +152,12 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
             break;
     }
     const bool install = switches.action == SwitchAction::Install;
+    const ScopeDecision decision = DecideScope(account.Facts(), switches.scope);
+    if (decision.refusal != ScopeRefusal::None) {
+        host.WriteLine(ScopeRefusalLine(decision.refusal, decision.scope));
+        return SilentExit::CannotRun;
+    }
+    const InstallScope& scope = decision.scope;
     const std::wstring appDir = AddBackslash(services.app.Folder());
     const std::wstring whyNot = WhyNotHere(services, appDir, install, host);
     if (!whyNot.empty()) {
@@ -145,16 +170,23 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
         host.WriteLine(RefusedCaptionLine(*refused));
         return SilentExit::CannotRun;
     }
-    const bool done = RunCommandWalk(services, plan);
+    // Deployments that work keep working: the folder is named, and the install goes on.
+    if (install && scope.scope == Scope::AllUsers && ProgramOpenToOthers(account, appDir)) {
+        host.WriteLine(OpenFolderWarningLine(services.app.Folder()));
+    }
+    const bool done = RunCommandWalk(services, scope, plan);
     if (!done) {
         host.WriteLine(
             L"Failed: a registry key of the commands could not be written or removed (without "
             L"administrator rights, or a key that nobody may change).");
         return SilentExit::KeyFailed;
     }
-    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L", running \"", appDir,
-                                     kCompanionFile, L"\"; the other command keys are removed."})
-                           : L"Uninstalled: none of the ten command keys is left.");
+    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L" ", ScopeSubject(scope),
+                                     L", running \"", appDir, kCompanionFile,
+                                     L"\"; the other command keys are removed."})
+                           : Joined({L"Uninstalled ", ScopeSubject(scope),
+                                     L": none of the ten command keys is left.",
+                                     MachineCommandsLeft(services, scope)}));
     return SilentExit::Done;
 }
 

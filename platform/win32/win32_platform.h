@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/number_parser.h"
 #include "platform/services.h"
+#include "platform/win32/win32_account.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
@@ -30,6 +31,7 @@ struct Win32Platform {
     Win32Application app;
     Win32Toolkit toolkit{app};
     Services services;
+    Win32Account account;
 };
 
 }  // namespace tolvex

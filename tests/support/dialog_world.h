@@ -40,7 +40,7 @@ struct DialogWorld : World {
     TempFolder folder;
     RegistryProbe probe{registry, *ansi};
     HeadlessForm form{FmainLayout()};
-    Fmain fmain{services, form};
+    Fmain fmain{services, form, account};
 };
 
 }  // namespace tolvex::testing

@@ -1,0 +1,19 @@
+// The access list of a file or folder, as the entries that the program folder's check
+// weighs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/account.h"
+
+namespace tolvex {
+
+// The entries of the path's access list; a null list is one entry that allows everything
+// to everyone; no value when it cannot be read. An entry for the identifier signedInSid
+// (in text, may be empty) is about the signed-in user.
+std::optional<std::vector<AccessEntry>> ReadFileAccess(const std::wstring& path,
+                                                       const std::wstring& signedInSid);
+
+}  // namespace tolvex
