@@ -53,7 +53,11 @@ public:
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
         classes_ = OpenScopeClasses(services_, scope_, writes ? kParentAccess : kKeyQueryValue);
-        if (classes_.state != LevelState::Opened) return false;
+        if (classes_.state == LevelState::Missing) {
+            if (writes && !HoldSoftware()) return false;
+        } else if (classes_.state != LevelState::Opened) {
+            return false;
+        }
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
             branch.name = KeyNames(kCommandKeys[pass].key).front();
@@ -85,6 +89,13 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    // A scope without its Classes key gets one below "Software", which must take it.
+    bool HoldSoftware() {
+        software_ = OpenScopeSoftware(services_, scope_, kParentAccess);
+        return software_.state == LevelState::Opened &&
+               TakesLastingSubkeys(services_, software_.key.handle());
+    }
+
     // A missing level is created by the write that needs it; the deepest level that is
     // there must take the ordinary keys that the walk creates below it.
     bool HoldBranch(Branch& branch) {
@@ -94,7 +105,8 @@ private:
         if (levels.state != LevelState::Opened && levels.state != LevelState::Missing) {
             return false;
         }
-        if (!branch.writes) return true;
+        // Below a Classes key that is still to be made, "Software" has been checked.
+        if (!branch.writes || !classes_.key) return true;
         const HeldKey& deepest =
             levels.shell ? levels.shell : (levels.top ? levels.top : classes_.key);
         return TakesLastingSubkeys(services_, deepest.handle());
@@ -114,6 +126,8 @@ private:
     bool Write(std::size_t pass, const CommandKeyTexts& texts) {
         Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
         CommandBranch& levels = branch.levels;
+        if (!classes_.key) classes_.key = CreateLevel(software_.key, kClassesName, kParentAccess, false);
+        if (!classes_.key) return false;
         if (!levels.top) levels.top = CreateLevel(classes_.key, branch.name, kParentAccess, false);
         if (!levels.top) return false;
         if (!levels.shell) levels.shell = CreateLevel(levels.top, kShellName, kParentAccess, false);
@@ -151,6 +165,7 @@ private:
     const Services& services_;
     const InstallScope& scope_;
     const CommandWalkPlan& plan_;
+    Level software_;
     Level classes_;
     std::array<Branch, 2> branches_;
     std::array<OpenedTree, kCommandKeyCount> trees_;

@@ -7,7 +7,12 @@
 namespace tolvex {
 namespace {
 
-const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
+constexpr const wchar_t* kSoftwareName = L"Software";
+const std::vector<std::wstring> kClassesNames = {kSoftwareName, kClassesName};
+
+RootKey RootOf(const InstallScope& scope) {
+    return scope.scope == Scope::AllUsers ? kHkeyLocalMachine : kHkeyCurrentUser;
+}
 // The name of the user's classes hive below HKEY_USERS, after the user's identifier.
 constexpr const wchar_t* kClassesHiveSuffix = L"_Classes";
 constexpr const wchar_t* kUsersObjectPath = L"\\REGISTRY\\USER\\";
@@ -51,16 +56,20 @@ std::wstring LinkTarget(const Services& services, KeyHandle link) {
 }  // namespace
 
 Level OpenScopeClasses(const Services& services, const InstallScope& scope, std::uint32_t access) {
-    if (scope.scope == Scope::AllUsers) {
-        return OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, access);
+    Level classes = OpenLevels(services, RootHandle(RootOf(scope)), kClassesNames, access);
+    if (scope.scope == Scope::AllUsers || classes.state != LevelState::Link ||
+        scope.userSid.empty()) {
+        return classes;
     }
-    Level classes = OpenLevels(services, RootHandle(kHkeyCurrentUser), kClassesNames, access);
-    if (classes.state != LevelState::Link || scope.userSid.empty()) return classes;
     const std::wstring hive = scope.userSid + kClassesHiveSuffix;
     if (!SameObjectName(LinkTarget(services, classes.key.handle()), kUsersObjectPath + hive)) {
         return classes;
     }
     return OpenLevel(services, RootHandle(kHkeyUsers), hive, access);
+}
+
+Level OpenScopeSoftware(const Services& services, const InstallScope& scope, std::uint32_t access) {
+    return OpenLevel(services, RootHandle(RootOf(scope)), kSoftwareName, access);
 }
 
 }  // namespace tolvex

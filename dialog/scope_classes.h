@@ -17,4 +17,10 @@ namespace tolvex {
 // Any other link gives the Link state.
 Level OpenScopeClasses(const Services& services, const InstallScope& scope, std::uint32_t access);
 
+// The key above the scope's Classes, "Software", with the access: where a user has no
+// Classes key yet (Wine makes none), the walk creates it there.
+Level OpenScopeSoftware(const Services& services, const InstallScope& scope, std::uint32_t access);
+
+inline constexpr const wchar_t* kClassesName = L"Classes";
+
 }  // namespace tolvex

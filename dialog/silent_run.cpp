@@ -87,8 +87,8 @@ std::wstring MachineCommandsLeft(const Services& services, const InstallScope& s
     if (scope.scope != Scope::CurrentUser) return L"";
     const std::wstring commands = CommandNumbersThere(InstalledCommandKeys(services, {}));
     if (commands.empty()) return L"";
-    return L" Commands " + commands +
-           L" remain for all users; only an administrator can remove them (/allusers).";
+    return L" The commands for all users (" + commands +
+           L") remain; only an administrator can remove them (/allusers).";
 }
 
 CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDir,
