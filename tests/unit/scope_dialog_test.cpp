@@ -208,7 +208,9 @@ TEST_P(ClassesKeyTest, IsWrittenOnlyWhereItIsTheUsersOwn) {
     const std::string written = intoHive ? hiveKeys : User();
     EXPECT_NE(written.find("\\Folder\\shell\\Tolvex5\\command\n [] 1 "), std::string::npos)
         << written;
-    if (intoHive) EXPECT_EQ(User(), user);
+    if (intoHive) {
+        EXPECT_EQ(User(), user);
+    }
     EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
 }
 
