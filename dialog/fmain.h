@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "dialog/command_walk.h"
 #include "dialog/form.h"
-#include "dialog/install_scope.h"
-#include "dialog/target_flags.h"
 #include "platform/account.h"
 #include "platform/services.h"
+#include "registration/command_walk.h"
+#include "registration/install_scope.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

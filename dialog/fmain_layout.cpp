@@ -43,9 +43,15 @@ std::vector<ControlLayout> AllUsersLayout() {
 std::vector<ControlLayout> CurrentUserLayout() {
     std::vector<ControlLayout> layout =
         SeedLayout(kAllUsersButtonTop + kAllUsersButtonHeight + kMargin);
-    layout.push_back({ControlId::comAllUsers, ControlKind::Button, L"すべてのユーザーに...",
-                      {240, kAllUsersButtonTop, 2415, kAllUsersButtonHeight}, 10, 0,
-                      ControlId::Fmain, L"", true});
+    layout.push_back({ControlId::comAllUsers,
+                      ControlKind::Button,
+                      L"すべてのユーザーに...",
+                      {240, kAllUsersButtonTop, 2415, kAllUsersButtonHeight},
+                      10,
+                      0,
+                      ControlId::Fmain,
+                      L"",
+                      true});
     return layout;
 }
 

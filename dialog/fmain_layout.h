@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialog/form.h"
-#include "dialog/install_scope.h"
+#include "registration/install_scope.h"
 
 namespace tolvex {
 

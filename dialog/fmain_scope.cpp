@@ -1,18 +1,17 @@
 // The dialog's scope: its line, the commands that all users have beside one user's, the
 // start for all users, and the question of a program folder that others may change.
-#include "dialog/command_walk.h"
 #include "dialog/fmain.h"
-#include "dialog/folder_access.h"
-#include "dialog/scope_texts.h"
 #include "dialog/shortened_path.h"
+#include "registration/command_walk.h"
+#include "registration/folder_access.h"
+#include "registration/scope_texts.h"
 
 namespace tolvex {
 namespace {
 
 constexpr const wchar_t* kMachineCommandsLine = L"すべてのユーザー用のコマンド ";
 constexpr const wchar_t* kLeftAlone = L" はそのままです";
-constexpr const wchar_t* kStartFailedMessage =
-    L"管理者として Install.exe を起動できませんでした。";
+constexpr const wchar_t* kStartFailedMessage = L"管理者として Install.exe を起動できませんでした。";
 // The dialog for all users, as the button starts it.
 constexpr const wchar_t* kAllUsersSwitch = L"/allusers";
 

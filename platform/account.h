@@ -45,7 +45,7 @@ struct AccessEntry {
     bool allows = true;        // an access-allowed entry; else access-denied
     bool inheritOnly = false;  // applies only to what is created below, not to the file
     Trustee trustee = Trustee::Other;
-    std::uint32_t mask = 0;    // the access mask as the entry holds it
+    std::uint32_t mask = 0;  // the access mask as the entry holds it
 };
 
 // How a start of the program again with an administrator's rights went.

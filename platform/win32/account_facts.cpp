@@ -81,8 +81,8 @@ bool HiveLoaded(const std::wstring& sid) {
 
 std::wstring UserPrograms() {
     std::vector<wchar_t> folder(MAX_PATH);
-    const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(),
-                                                 static_cast<DWORD>(folder.size()));
+    const DWORD length =
+        GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(), static_cast<DWORD>(folder.size()));
     if (length == 0 || length >= folder.size()) return L"";
     return std::wstring(folder.data(), length) + L"\\Programs";
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/file_bytes.h"
 #include "tests/e2e/driver/own_console.h"
@@ -88,9 +88,11 @@ TEST_P(SwitchesFromFolderTest, InstallAndUninstallAnswerWithTheirExitCodes) {
         EXPECT_EQ(PresentKeys(), "1111111111") << mixed;
     }
 
-    ExpectRun(L"/uninstall", 0, L"Uninstalled for all users: none of the ten command keys is left.");
+    ExpectRun(L"/uninstall", 0,
+              L"Uninstalled for all users: none of the ten command keys is left.");
     EXPECT_EQ(PresentKeys(), "0000000000");
-    ExpectRun(L"/Uninstall", 0, L"Uninstalled for all users: none of the ten command keys is left.");
+    ExpectRun(L"/Uninstall", 0,
+              L"Uninstalled for all users: none of the ten command keys is left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SwitchesFromFolderTest,

@@ -63,7 +63,8 @@ TEST_F(UserScopeTest, CurrentUserWritesTheMachinesKeysByteForByteInTheUsersBranc
     }
     const std::vector<std::wstring> user = CommandKeyRecords(Branch::User);
     EXPECT_NE(user, none);
-    ExpectRun(L"/install /allusers", 0, L"Installed commands 1 2 3 4 5 for files and folders for all users");
+    ExpectRun(L"/install /allusers", 0,
+              L"Installed commands 1 2 3 4 5 for files and folders for all users");
     EXPECT_EQ(CommandKeyRecords(Branch::Machine), user);
 
     ExpectRun(L"/uninstall /currentuser", 0, L"Uninstalled for the user ");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_switches.h"
+#include "registration/command_switches.h"
 
 namespace tolvex::testing {
 namespace {
@@ -139,11 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                         L""},
         ScopeSwitchCase{
             "CurrentUserFirst", {L"-currentuser", L"/install"}, Install, "11111", CurrentUser, L""},
-        ScopeSwitchCase{
-            "CurrentUserAmongNumbers", {L"/install", L"1", L"/currentuser", L"3"}, Install,
-            "10100", CurrentUser, L""},
-        ScopeSwitchCase{"Uninstall", {L"/uninstall", L"/allusers"}, Uninstall, "00000", AllUsers,
+        ScopeSwitchCase{"CurrentUserAmongNumbers",
+                        {L"/install", L"1", L"/currentuser", L"3"},
+                        Install,
+                        "10100",
+                        CurrentUser,
                         L""},
+        ScopeSwitchCase{
+            "Uninstall", {L"/uninstall", L"/allusers"}, Uninstall, "00000", AllUsers, L""},
         ScopeSwitchCase{"DialogForAllUsers", {L"/allusers"}, Dialog, "00000", AllUsers, L""},
         ScopeSwitchCase{"DialogForOne", {L"/CURRENTUSER"}, Dialog, "00000", CurrentUser, L""},
         ScopeSwitchCase{"Both",
@@ -152,20 +155,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "00000",
                         None,
                         L"/install /allusers /currentuser"},
-        ScopeSwitchCase{"Twice", {L"/allusers", L"/allusers"}, Mixed, "00000", None,
-                        L"/allusers /allusers"},
-        ScopeSwitchCase{"WithUsage", {L"/?", L"/currentuser"}, Mixed, "00000", None,
-                        L"/? /currentuser"},
+        ScopeSwitchCase{
+            "Twice", {L"/allusers", L"/allusers"}, Mixed, "00000", None, L"/allusers /allusers"},
+        ScopeSwitchCase{
+            "WithUsage", {L"/?", L"/currentuser"}, Mixed, "00000", None, L"/? /currentuser"},
         ScopeSwitchCase{"ABadMixKeepsAllArguments",
                         {L"/allusers", L"/uninstall", L"2"},
                         Mixed,
                         "00000",
                         None,
                         L"/allusers /uninstall 2"},
-        ScopeSwitchCase{"WithATargetAlone", {L"/allusers", L"/files"}, Mixed, "00000", None,
+        ScopeSwitchCase{"WithATargetAlone",
+                        {L"/allusers", L"/files"},
+                        Mixed,
+                        "00000",
+                        None,
                         L"/allusers /files"},
-        ScopeSwitchCase{"Misspelt", {L"/install", L"/alluser"}, Unknown, "00000", None,
-                        L"/alluser"}),
+        ScopeSwitchCase{
+            "Misspelt", {L"/install", L"/alluser"}, Unknown, "00000", None, L"/alluser"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

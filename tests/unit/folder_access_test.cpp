@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "dialog/folder_access.h"
-#include "dialog/silent_run.h"
+#include "registration/folder_access.h"
+#include "registration/silent_run.h"
 #include "settings/add_backslash.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
 namespace {
 
-constexpr std::uint32_t kRead = 0x001200A9u;     // read and execute
-constexpr std::uint32_t kModify = 0x001301BFu;   // read, write, execute, delete
-constexpr std::uint32_t kAppend = 0x00000004u;   // append data, or add a folder
+constexpr std::uint32_t kRead = 0x001200A9u;    // read and execute
+constexpr std::uint32_t kModify = 0x001301BFu;  // read, write, execute, delete
+constexpr std::uint32_t kAppend = 0x00000004u;  // append data, or add a folder
 constexpr std::uint32_t kWriteDac = 0x00040000u;
 constexpr std::uint32_t kGenericWrite = 0x40000000u;
 
@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // C:\Program Files: administrators and the system change it, users read it.
         EntriesCase{"ProgramFiles", {Allow(Other, kModify), Allow(Users, kRead)}, false},
         // A folder below C:\ inherits Modify for Authenticated Users.
-        EntriesCase{"BelowTheDrive", {Allow(Other, kModify), Allow(AuthenticatedUsers, kModify)},
-                    true},
+        EntriesCase{
+            "BelowTheDrive", {Allow(Other, kModify), Allow(AuthenticatedUsers, kModify)}, true},
         EntriesCase{"UsersMayAppend", {Allow(Users, kAppend)}, true},
         EntriesCase{"EveryoneMayChangePermissions", {Allow(Everyone, kWriteDac)}, true},
         EntriesCase{"InteractiveGenericWrite", {Allow(Interactive, kGenericWrite)}, true},
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Applies only to what is created below the folder, not to it.
         EntriesCase{"InheritOnly", {{true, true, Users, kModify}}, false},
         // A denying entry is not weighed against the allowing one.
-        EntriesCase{"DeniedAndAllowed", {{false, false, Users, kModify}, Allow(Users, kModify)},
-                    true},
+        EntriesCase{
+            "DeniedAndAllowed", {{false, false, Users, kModify}, Allow(Users, kModify)}, true},
         EntriesCase{"OnlyDenied", {{false, false, Everyone, kModify}}, false},
         EntriesCase{"Empty", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,7 @@
 // For whom a run works, from the facts of its token and its scope switch.
 #include <gtest/gtest.h>
 
-#include "dialog/install_scope.h"
+#include "registration/install_scope.h"
 
 namespace tolvex::testing {
 namespace {

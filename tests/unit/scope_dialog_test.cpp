@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
@@ -70,14 +70,13 @@ protected:
     // The keys of the commands for all users, made by an administrator's install.
     void InstallForAllUsers(const std::vector<int>& commands) {
         for (const int command : commands) {
-            world.probe.Create(kHkeyLocalMachine,
-                               kUserClasses + std::wstring(CommandKeyOf(TargetFiles, command).commandSubkey));
+            world.probe.Create(
+                kHkeyLocalMachine,
+                kUserClasses + std::wstring(CommandKeyOf(TargetFiles, command).commandSubkey));
         }
     }
     std::string Machine() { return Dump(world.registry, kHkeyLocalMachine, {L"Software"}); }
-    std::string User() {
-        return Dump(world.registry, kHkeyCurrentUser, {L"Software", L"Classes"});
-    }
+    std::string User() { return Dump(world.registry, kHkeyCurrentUser, {L"Software", L"Classes"}); }
     void Click(ControlId control) { world.form.Click(control); }
 
     DialogWorld world;
@@ -104,8 +103,9 @@ TEST_F(UserScopeTest, InstallAndUninstallChangeOnlyTheUsersKeys) {
     EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
     for (const CommandKeyPlace& place : kCommandKeys) {
         const std::wstring key = kUserClasses + std::wstring(place.key);
-        EXPECT_EQ(world.probe.Bytes(kHkeyCurrentUser, kUserClasses + std::wstring(place.commandSubkey)),
-                  world.StoredCommandLine(place.command))
+        EXPECT_EQ(
+            world.probe.Bytes(kHkeyCurrentUser, kUserClasses + std::wstring(place.commandSubkey)),
+            world.StoredCommandLine(place.command))
             << place.commandSubkey;
         EXPECT_TRUE(world.probe.Exists(kHkeyCurrentUser, key));
     }
@@ -144,8 +144,9 @@ protected:
     void MakeLink(const std::wstring& target) {
         world.probe.Create(kHkeyCurrentUser, L"Software\\Classes");
         KeyHandle key = 0;
-        ASSERT_EQ(world.registry.OpenKeyEx(kHkeyCurrentUser, "Software\\Classes", kKeyAllAccess, key),
-                  kErrorSuccess);
+        ASSERT_EQ(
+            world.registry.OpenKeyEx(kHkeyCurrentUser, "Software\\Classes", kKeyAllAccess, key),
+            kErrorSuccess);
         std::string bytes;
         for (const wchar_t letter : target) {
             bytes += static_cast<char>(letter & 0xFF);

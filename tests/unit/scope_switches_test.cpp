@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
-#include "dialog/silent_run.h"
+#include "registration/command_keys.h"
+#include "registration/silent_run.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
@@ -71,8 +71,9 @@ TEST_F(ScopeRunTest, CurrentUserOfAnAdministratorWorksOnHisBranchAlone) {
     // The machine's uninstall leaves the user's keys.
     ASSERT_EQ(Run({L"/install", L"4", L"/currentuser"}), SilentExit::Done);
     ASSERT_EQ(Run({L"/uninstall", L"/allusers"}), SilentExit::Done);
-    EXPECT_EQ(host.written, (std::vector<std::wstring>{
-                                L"Uninstalled for all users: none of the ten command keys is left."}));
+    EXPECT_EQ(host.written,
+              (std::vector<std::wstring>{
+                  L"Uninstalled for all users: none of the ten command keys is left."}));
     EXPECT_EQ(Keys(kHkeyLocalMachine), "0000000000");
     EXPECT_EQ(Keys(kHkeyCurrentUser), "0001000010");
 }
@@ -130,24 +131,45 @@ TEST_P(RefusedScopeTest, ExitsWithTwoAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedScopeTest,
     ::testing::Values(
-        RefusedScope{"AllUsersWithoutRights", false, false, false, true,
+        RefusedScope{"AllUsersWithoutRights",
+                     false,
+                     false,
+                     false,
+                     true,
                      {L"/install", L"/allusers"},
                      L"Cannot work for all users: /allusers needs an administrator (an elevated "
                      L"prompt); /currentuser needs no rights. Nothing was changed."},
-        RefusedScope{"AllUsersUninstallWithoutRights", false, false, false, true,
+        RefusedScope{"AllUsersUninstallWithoutRights",
+                     false,
+                     false,
+                     false,
+                     true,
                      {L"/allusers", L"/uninstall"},
                      L"Cannot work for all users: /allusers needs an administrator (an elevated "
                      L"prompt); /currentuser needs no rights. Nothing was changed."},
-        RefusedScope{"CurrentUserAsAnotherAccount", true, false, true, true,
+        RefusedScope{"CurrentUserAsAnotherAccount",
+                     true,
+                     false,
+                     true,
+                     true,
                      {L"/uninstall", L"/currentuser"},
                      L"Cannot work for the current user: this process runs as the account tester "
                      L"with an administrator's rights, whose own menu is not the signed-in "
                      L"user's; it works for all users only. Nothing was changed."},
-        RefusedScope{"CurrentUserAsSystem", true, true, true, true,
+        RefusedScope{"CurrentUserAsSystem",
+                     true,
+                     true,
+                     true,
+                     true,
                      {L"/install", L"/currentuser"},
                      L"Cannot work for the current user: LocalSystem has no menu of its own; it "
                      L"works for all users only. Nothing was changed."},
-        RefusedScope{"ProfileNotLoaded", false, false, false, false, {L"/uninstall"},
+        RefusedScope{"ProfileNotLoaded",
+                     false,
+                     false,
+                     false,
+                     false,
+                     {L"/uninstall"},
                      L"Cannot work for the current user: the profile of tester is not loaded (a "
                      L"service account), so HKEY_CURRENT_USER is not that user's. Nothing was "
                      L"changed."}),

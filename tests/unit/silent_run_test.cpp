@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
-#include "dialog/silent_run.h"
+#include "registration/command_keys.h"
+#include "registration/silent_run.h"
 #include "settings/add_backslash.h"
 #include "tests/support/dialog_world.h"
 
@@ -38,7 +38,8 @@ protected:
         host.lines.clear();
         const std::optional<CommandSwitches> switches = ParseSwitches(arguments);
         EXPECT_TRUE(switches.has_value());
-        return RunSwitches(world.services, switches.value_or(CommandSwitches{}), world.account, host);
+        return RunSwitches(world.services, switches.value_or(CommandSwitches{}), world.account,
+                           host);
     }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
     std::string CommandKeys() {

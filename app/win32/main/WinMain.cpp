@@ -5,11 +5,11 @@
 #include "app/win32/win32_form.h"
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
-#include "dialog/install_scope.h"
-#include "dialog/scope_texts.h"
 #include "platform/win32/program_start.h"
 #include "platform/win32/starter_console.h"
 #include "platform/win32/win32_platform.h"
+#include "registration/install_scope.h"
+#include "registration/scope_texts.h"
 
 #include <optional>
 

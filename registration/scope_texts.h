@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialog/install_scope.h"
+#include "registration/install_scope.h"
 
 namespace tolvex {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/install_scope.h"
-#include "dialog/target_flags.h"
+#include "registration/install_scope.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "dialog/install_scope.h"
 #include "platform/services.h"
+#include "registration/install_scope.h"
 #include "registry/key_level.h"
 
 namespace tolvex {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialog/command_switches.h"
 #include "platform/account.h"
 #include "platform/services.h"
+#include "registration/command_switches.h"
 
 namespace tolvex {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "dialog/command_branch.h"
-#include "dialog/command_keys.h"
-#include "dialog/install_scope.h"
 #include "platform/services.h"
+#include "registration/command_branch.h"
+#include "registration/command_keys.h"
+#include "registration/install_scope.h"
 
 namespace tolvex {
 

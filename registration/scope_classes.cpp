@@ -1,4 +1,4 @@
-#include "dialog/scope_classes.h"
+#include "registration/scope_classes.h"
 
 #include <cstddef>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dialog/startup_checks.h"
+#include "registration/startup_checks.h"
 #include "settings/caption_check.h"
 
 namespace tolvex {

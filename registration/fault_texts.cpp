@@ -1,4 +1,4 @@
-#include "dialog/fault_texts.h"
+#include "registration/fault_texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -97,7 +97,8 @@ const FaultText& TextOf(FolderFault fault) { return RowOf(kFolderRows, fault); }
 std::wstring WithSuggestedFolder(const wchar_t* text, const std::wstring& folder) {
     std::wstring filled = text;
     const std::size_t mark = filled.find(kFolderMark);
-    if (mark != std::wstring::npos) filled.replace(mark, std::wstring_view(kFolderMark).size(), folder);
+    if (mark != std::wstring::npos)
+        filled.replace(mark, std::wstring_view(kFolderMark).size(), folder);
     return filled;
 }
 

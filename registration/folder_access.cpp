@@ -1,10 +1,10 @@
-#include "dialog/folder_access.h"
+#include "registration/folder_access.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "dialog/program_files.h"
+#include "registration/program_files.h"
 
 namespace tolvex {
 namespace {
@@ -12,9 +12,8 @@ namespace {
 // The rights that let a user put another program in the folder's place or in Tolvex.Dll's:
 // write or add a file, append or add a folder, delete a child, delete, change the
 // permissions, take the ownership, and the generic rights that hold writing.
-constexpr std::uint32_t kChangingRights = 0x00000002u | 0x00000004u | 0x00000040u |
-                                          0x00010000u | 0x00040000u | 0x00080000u |
-                                          0x10000000u | 0x40000000u;
+constexpr std::uint32_t kChangingRights = 0x00000002u | 0x00000004u | 0x00000040u | 0x00010000u |
+                                          0x00040000u | 0x00080000u | 0x10000000u | 0x40000000u;
 
 bool IsOtherUser(Trustee trustee) { return trustee != Trustee::Other; }
 

@@ -1,16 +1,16 @@
 // The walk over the ten command keys: every key reached one level at a time from the
 // Classes key of its scope, by its own UTF-16 name relative to its parent's handle and as
 // itself; everything it will change opened before its first change.
-#include "dialog/command_walk.h"
+#include "registration/command_walk.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "dialog/command_branch.h"
-#include "dialog/scope_classes.h"
 #include "platform/decimal_text.h"
+#include "registration/command_branch.h"
+#include "registration/scope_classes.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
 #include "registry/lasting_keys.h"
@@ -126,7 +126,8 @@ private:
     bool Write(std::size_t pass, const CommandKeyTexts& texts) {
         Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
         CommandBranch& levels = branch.levels;
-        if (!classes_.key) classes_.key = CreateLevel(software_.key, kClassesName, kParentAccess, false);
+        if (!classes_.key)
+            classes_.key = CreateLevel(software_.key, kClassesName, kParentAccess, false);
         if (!classes_.key) return false;
         if (!levels.top) levels.top = CreateLevel(classes_.key, branch.name, kParentAccess, false);
         if (!levels.top) return false;
@@ -203,7 +204,8 @@ CommandKeySet InstalledCommandKeys(const Services& services, const InstallScope&
 std::wstring CommandNumbersThere(const CommandKeySet& keys) {
     std::wstring commands;
     for (std::size_t index = 0; index < kCommandCount; ++index) {
-        if (keys[index] != KeyPresence::Present && keys[kCommandCount + index] != KeyPresence::Present) {
+        if (keys[index] != KeyPresence::Present &&
+            keys[kCommandCount + index] != KeyPresence::Present) {
             continue;
         }
         if (!commands.empty()) commands += L", ";

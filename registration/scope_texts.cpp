@@ -1,4 +1,4 @@
-#include "dialog/scope_texts.h"
+#include "registration/scope_texts.h"
 
 namespace tolvex {
 namespace {
@@ -30,8 +30,9 @@ std::wstring ScopeSubject(const InstallScope& scope) {
 std::wstring ScopeRefusalLine(ScopeRefusal refusal, const InstallScope& scope) {
     switch (refusal) {
         case ScopeRefusal::NeedsAdministrator:
-            return std::wstring(L"Cannot work for all users: /allusers needs an administrator "
-                                L"(an elevated prompt); /currentuser needs no rights.") +
+            return std::wstring(
+                       L"Cannot work for all users: /allusers needs an administrator "
+                       L"(an elevated prompt); /currentuser needs no rights.") +
                    kNothingChanged;
         case ScopeRefusal::AnotherAccount:
             return L"Cannot work for the current user: this process runs as the account " +
@@ -40,8 +41,9 @@ std::wstring ScopeRefusalLine(ScopeRefusal refusal, const InstallScope& scope) {
                    L"user's; it works for all users only." +
                    kNothingChanged;
         case ScopeRefusal::SystemAccount:
-            return std::wstring(L"Cannot work for the current user: LocalSystem has no menu of "
-                                L"its own; it works for all users only.") +
+            return std::wstring(
+                       L"Cannot work for the current user: LocalSystem has no menu of "
+                       L"its own; it works for all users only.") +
                    kNothingChanged;
         case ScopeRefusal::ProfileNotLoaded:
             return L"Cannot work for the current user: the profile of " + scope.userName +

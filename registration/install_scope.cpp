@@ -1,4 +1,4 @@
-#include "dialog/install_scope.h"
+#include "registration/install_scope.h"
 
 namespace tolvex {
 namespace {
