@@ -40,11 +40,17 @@ std::optional<std::vector<AccessEntry>> ReadFileAccess(const std::wstring& path,
                               nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
         return std::nullopt;
     }
+    std::vector<AccessEntry> entries = EntriesOf(dacl, signedInSid);
+    LocalFree(descriptor);
+    return entries;
+}
+
+std::vector<AccessEntry> EntriesOf(const ACL* dacl, const std::wstring& signedInSid) {
     std::vector<AccessEntry> entries;
     if (dacl == nullptr) entries.push_back({true, false, Trustee::Everyone, kAllAccess});
     for (DWORD index = 0; dacl != nullptr && index < dacl->AceCount; ++index) {
         void* ace = nullptr;
-        if (!GetAce(dacl, index, &ace)) continue;
+        if (!GetAce(const_cast<ACL*>(dacl), index, &ace)) continue;
         const auto* header = static_cast<const ACE_HEADER*>(ace);
         const bool allows = header->AceType == ACCESS_ALLOWED_ACE_TYPE;
         if (!allows && header->AceType != ACCESS_DENIED_ACE_TYPE) continue;
@@ -54,7 +60,6 @@ std::optional<std::vector<AccessEntry>> ReadFileAccess(const std::wstring& path,
         entries.push_back({allows, (header->AceFlags & INHERIT_ONLY_ACE) != 0,
                            TrusteeOf(sid, signedInSid), entry->Mask});
     }
-    LocalFree(descriptor);
     return entries;
 }
 
