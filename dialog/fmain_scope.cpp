@@ -9,8 +9,8 @@
 namespace tolvex {
 namespace {
 
-constexpr const wchar_t* kMachineCommandsLine = L"すべてのユーザー用のコマンド ";
-constexpr const wchar_t* kLeftAlone = L" はそのままです";
+constexpr const wchar_t* kMachineCommandsLine = L"すべてのユーザー用のコマンド: ";
+constexpr const wchar_t* kLeftAlone = L"\r\n（ここでは変更しません）";
 constexpr const wchar_t* kStartFailedMessage = L"管理者として Install.exe を起動できませんでした。";
 // The dialog for all users, as the button starts it.
 constexpr const wchar_t* kAllUsersSwitch = L"/allusers";

@@ -14,7 +14,7 @@ std::wstring ScopeLine(const InstallScope& scope) {
         return L"このユーザー（" + scope.userName + L"）のメニューに追加します";
     }
     std::wstring line = L"このコンピューターのすべてのユーザーの\r\nメニューに追加します";
-    if (scope.anotherAccount) line += L"（" + scope.userName + L" として実行中）";
+    if (scope.anotherAccount) line += L"\r\n（" + scope.userName + L" として実行中）";
     return line;
 }
 

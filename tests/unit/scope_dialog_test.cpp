@@ -88,7 +88,8 @@ TEST_F(UserScopeTest, SaysForWhomAndWhichCommandsAllUsersHave) {
 
     EXPECT_EQ(world.form.Text(ControlId::lblScope),
               L"このユーザー（tester）のメニューに追加します\r\n"
-              L"すべてのユーザー用のコマンド 1, 3 はそのままです");
+              L"すべてのユーザー用のコマンド: 1, 3\r\n"
+              L"（ここでは変更しません）");
     // The user has none of them: nothing of the machine's shows as the user's own.
     EXPECT_EQ(world.ListState(), L"1:3 1:3 1:3 1:3 1:3");
     EXPECT_FALSE(world.form.Enabled(ControlId::comInstall1));
