@@ -8,6 +8,8 @@ rem The folder is replaced whole or not at all: the package is copied into a new
 rem beside it, and the two are switched only when the copy is complete, so that no file of
 rem an earlier version stays behind and a failed copy leaves the installed folder as it was.
 rem The package's Install.ini replaces the one that the folder had.
+rem With /currentuser, for the user who runs it and without administrator rights: the folder
+rem is "%LOCALAPPDATA%\Programs\Tolvex" and the copy runs "Install.exe /install /currentuser".
 rem Exit codes:
 rem   0  installed
 rem   1  Tolvex.Dll is not beside the package's files; nothing was changed
@@ -21,6 +23,11 @@ for %%I in ("%~dp0..") do set "source=%%~fI"
 rem ProgramW6432 is the 64-bit "Program Files" also when a 32-bit tool starts this file.
 set "programs=%ProgramFiles%"
 if defined ProgramW6432 set "programs=%ProgramW6432%"
+set "scope="
+if /i "%~1"=="/currentuser" (
+    set "programs=%LOCALAPPDATA%\Programs"
+    set "scope= /currentuser"
+)
 set "target=%programs%\Tolvex"
 set "copy=%programs%\Tolvex.new"
 set "earlier=%programs%\Tolvex.old"
@@ -65,10 +72,10 @@ if exist "%earlier%\" rd /s /q "%earlier%"
 echo Copied into "%target%".
 
 :install
-"%target%\Install.exe" /install
+"%target%\Install.exe" /install%scope%
 set "code=%errorlevel%"
 if not "%code%"=="0" (
-    echo Install.exe /install failed with exit code %code%.
+    echo Install.exe /install%scope% failed with exit code %code%.
     exit /b 3
 )
 exit /b 0
