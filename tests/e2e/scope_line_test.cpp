@@ -39,15 +39,7 @@ protected:
     // The window once its painting has settled, saved as "scope-<name>.bmp".
     ScreenImage Take() {
         dialog_->Sync();
-        const RECT area = ScreenRect(dialog_->Window());
-        ScreenImage previous = ScreenImage::Capture(area);
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            Sleep(100);
-            ScreenImage next = ScreenImage::Capture(area);
-            const bool settled = next.DifferingPixels(previous, area, 0) == 0;
-            previous = std::move(next);
-            if (settled && attempt > 0) break;
-        }
+        ScreenImage previous = ScreenImage::CaptureSettled(ScreenRect(dialog_->Window()));
         std::wstring folder = TestsDirectory() + L"\\screens";
         CreateDirectoryW(folder.c_str(), nullptr);
         const std::string name = std::string("scope-") + GetParam().name + ".bmp";

@@ -19,6 +19,8 @@
 namespace tolvex::e2e {
 namespace {
 
+using enum ControlId;
+
 std::vector<std::wstring> Absent() {
     std::vector<std::wstring> absent;
     for (const std::wstring& record : CommandKeyRecords(Branch::User)) {
@@ -134,6 +136,47 @@ TEST_F(UserScopeTest, TheUsersClassesLinkIsTakenOnlyToTheUsersOwnHive) {
     RemoveVictim();
     RegDeleteTreeW(HKEY_USERS, hive.c_str());
     RegDeleteKeyW(HKEY_USERS, hive.c_str());
+}
+
+// The shown dialog of another process than this one's and the one given; null when none
+// shows within the time.
+HWND OtherDialog(DWORD besides) {
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, kDialogCaption);
+             window != nullptr; window = FindWindowExW(nullptr, window, nullptr, kDialogCaption)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != besides && IsWindowVisible(window)) return window;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// The button for all users starts the program again with "runas" (under Wine without a
+// prompt, its process as elevated as every other), closes this dialog and hands the lock
+// over: the new copy shows the dialog for all users once the old one has let the lock go.
+TEST_F(UserScopeTest, TheButtonForAllUsersHandsTheDialogOver) {
+    const DialogDriver forOne = StartDialog(L"Install.exe", L"/currentuser");
+    EXPECT_EQ(forOne.Text(lblScope).find(L"このユーザー（"), 0u);
+
+    forOne.Click(comAllUsers);
+
+    EXPECT_TRUE(process_->WaitForExit());
+    HWND forAll = OtherDialog(process_->Id());
+    ASSERT_NE(forAll, nullptr) << "no dialog for all users came up";
+    DWORD id = 0;
+    GetWindowThreadProcessId(forAll, &id);
+    const DialogDriver dialog(forAll, id);
+    EXPECT_EQ(dialog.Text(lblScope),
+              L"このコンピューターのすべてのユーザーの\r\nメニューに追加します");
+    EXPECT_EQ(dialog.Control(comAllUsers), nullptr);
+    const HANDLE started = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+    ASSERT_NE(started, nullptr);
+    dialog.Click(comExit);
+    EXPECT_EQ(WaitForSingleObject(started, 10000), WAIT_OBJECT_0);
+    TerminateProcess(started, 1);
+    CloseHandle(started);
 }
 
 }  // namespace

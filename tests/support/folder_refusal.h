@@ -17,20 +17,23 @@ inline constexpr FolderRefusal kNotInCodePageBox = {
     L"このフォルダのパスには、この環境で扱えない文字が\r\n"
     L"含まれています。インストールできません。",
     L"フォルダの名前を変えるか、扱えない文字のないパス\r\n"
-    L"（たとえば C:\\Program Files\\Tolvex）にフォルダを移してから、\r\n"
+    L"（たとえば C:\\Program Files\\Tolvex）に\r\n"
+    L"フォルダを移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kTooLongBox = {
     L"このフォルダのパスが長すぎます。\r\n"
     L"インストールできません。",
     L"フォルダの名前を短くするか、フォルダを\r\n"
-    L"C:\\Program Files\\Tolvex のような短いパスに移してから、\r\n"
+    L"C:\\Program Files\\Tolvex のような\r\n"
+    L"短いパスに移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kPercentBox = {
     L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
     L"「%」が含まれています。インストールできません。",
     L"フォルダの名前から「%」を除くか、フォルダを\r\n"
-    L"C:\\Program Files\\Tolvex のような「%」のないパスに\r\n"
-    L"移してから、Install.exe をもう一度起動してください。"};
+    L"C:\\Program Files\\Tolvex のような\r\n"
+    L"「%」のないパスに移してから、\r\n"
+    L"Install.exe をもう一度起動してください。"};
 
 // The box names the folder whole when it has at most 40 characters; a longer one by at
 // most 40 characters: its start and its end around "...", its last folder whole where

@@ -11,6 +11,7 @@
 #include "registration/silent_run.h"
 #include "settings/add_backslash.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/line_host.h"
 
 namespace tolvex::testing {
 namespace {
@@ -119,15 +120,6 @@ TEST_F(OpenFolderTest, OneUsersInstallDoesNotAsk) {
     EXPECT_TRUE(user.toolkit.questions.empty());
     EXPECT_EQ(user.LastMessage(), L"インストールに成功しました！");
 }
-
-struct LineHost final : SilentHost {
-    bool TakeLock() override { return true; }
-    bool WriteLine(const std::wstring& line) override {
-        lines.push_back(line);
-        return true;
-    }
-    std::vector<std::wstring> lines;
-};
 
 TEST_F(OpenFolderTest, ASwitchRunWarnsAndGoesOn) {
     OpenToUsers(appDir);

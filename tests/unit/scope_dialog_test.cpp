@@ -243,6 +243,22 @@ TEST_F(UserScopeTest, TheShieldButtonStartsTheDialogForAllUsersUnlessThePromptIs
               (std::vector<std::wstring>{L"/allusers", L"/allusers", L"/allusers"}));
 }
 
+// A box that suggests a folder to move the program to names one that suits the scope.
+TEST(ScopeFolderTest, TheFolderBoxSuggestsTheScopesOwnFolder) {
+    for (const Scope scope : {Scope::AllUsers, Scope::CurrentUser}) {
+        DialogWorld world(scope);
+        world.StageProgramIn(L"100% done");
+        EXPECT_FALSE(world.Start());
+        const std::wstring box = world.LastMessage();
+        const std::wstring suggested =
+            scope == Scope::AllUsers
+                ? L"C:\\Program Files\\Tolvex のような"
+                : L"C:\\Users\\tester\\AppData\\Local\\Programs\\Tolvex のような";
+        EXPECT_NE(box.find(L"\r\n" + suggested + L"\r\n"), std::wstring::npos) << box;
+        EXPECT_EQ(box.find(L"Tools"), std::wstring::npos) << box;
+    }
+}
+
 TEST(AllUsersScopeTest, SaysSoAndHasNoShieldButton) {
     DialogWorld world;
     world.StageProgramFiles();

@@ -8,18 +8,10 @@
 #include "registration/command_keys.h"
 #include "registration/silent_run.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/line_host.h"
 
 namespace tolvex::testing {
 namespace {
-
-struct Lines final : SilentHost {
-    bool TakeLock() override { return true; }
-    bool WriteLine(const std::wstring& line) override {
-        written.push_back(line);
-        return true;
-    }
-    std::vector<std::wstring> written;
-};
 
 class ScopeRunTest : public ::testing::Test {
 protected:
@@ -28,7 +20,7 @@ protected:
         world.probe.Create(kHkeyCurrentUser, L"Software");
     }
     SilentExit Run(const std::vector<std::wstring>& arguments) {
-        host.written.clear();
+        host.lines.clear();
         return RunSwitches(world.services, *ParseSwitches(arguments), world.account, host);
     }
     // Which of the ten command keys the root's Classes holds, as 0/1 digits.
@@ -43,7 +35,7 @@ protected:
     }
 
     DialogWorld world;
-    Lines host;
+    LineHost host;
 };
 
 TEST_F(ScopeRunTest, CurrentUserOfAnAdministratorWorksOnHisBranchAlone) {
@@ -51,16 +43,16 @@ TEST_F(ScopeRunTest, CurrentUserOfAnAdministratorWorksOnHisBranchAlone) {
     ASSERT_EQ(Keys(kHkeyLocalMachine), "0000001000");
 
     ASSERT_EQ(Run({L"/install", L"1", L"3", L"/currentuser"}), SilentExit::Done);
-    ASSERT_EQ(host.written.size(), 1u);
-    EXPECT_EQ(host.written[0].find(L"Installed commands 1 3 for files and folders for the user "
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_EQ(host.lines[0].find(L"Installed commands 1 3 for files and folders for the user "
                                    L"tester, running"),
               0u)
-        << host.written[0];
+        << host.lines[0];
     EXPECT_EQ(Keys(kHkeyCurrentUser), "1010010100");
     EXPECT_EQ(Keys(kHkeyLocalMachine), "0000001000");
 
     ASSERT_EQ(Run({L"/uninstall", L"/currentuser"}), SilentExit::Done);
-    EXPECT_EQ(host.written,
+    EXPECT_EQ(host.lines,
               (std::vector<std::wstring>{
                   L"Uninstalled for the user tester: none of the ten command keys is left. The "
                   L"commands for all users (2) remain; only an administrator can remove them "
@@ -71,7 +63,7 @@ TEST_F(ScopeRunTest, CurrentUserOfAnAdministratorWorksOnHisBranchAlone) {
     // The machine's uninstall leaves the user's keys.
     ASSERT_EQ(Run({L"/install", L"4", L"/currentuser"}), SilentExit::Done);
     ASSERT_EQ(Run({L"/uninstall", L"/allusers"}), SilentExit::Done);
-    EXPECT_EQ(host.written,
+    EXPECT_EQ(host.lines,
               (std::vector<std::wstring>{
                   L"Uninstalled for all users: none of the ten command keys is left."}));
     EXPECT_EQ(Keys(kHkeyLocalMachine), "0000000000");
@@ -88,11 +80,11 @@ TEST_F(ScopeRunTest, AStandardUserInstallsForHimselfWithoutASwitch) {
 TEST_F(ScopeRunTest, AnotherAccountInstallsForAllUsersAndSaysSo) {
     world.account.facts.anotherAccount = true;
     ASSERT_EQ(Run({L"/install", L"5"}), SilentExit::Done);
-    EXPECT_EQ(host.written[0].find(L"Installed commands 5 for files and folders for all users "
+    EXPECT_EQ(host.lines[0].find(L"Installed commands 5 for files and folders for all users "
                                    L"(running as the account tester, never into that account's "
                                    L"own menu), running"),
               0u)
-        << host.written[0];
+        << host.lines[0];
     EXPECT_EQ(Keys(kHkeyLocalMachine), "0000100001");
     EXPECT_EQ(Keys(kHkeyCurrentUser), "0000000000");
 }
@@ -122,7 +114,7 @@ TEST_P(RefusedScopeTest, ExitsWithTwoAndChangesNothing) {
 
     EXPECT_EQ(Run(refused.arguments), SilentExit::CannotRun);
 
-    EXPECT_EQ(host.written, (std::vector<std::wstring>{refused.line}));
+    EXPECT_EQ(host.lines, (std::vector<std::wstring>{refused.line}));
     EXPECT_EQ(Keys(kHkeyLocalMachine), "1000000000");
     EXPECT_EQ(Keys(kHkeyCurrentUser), "0000001000");
     EXPECT_TRUE(world.toolkit.messages.empty());
