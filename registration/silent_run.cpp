@@ -123,41 +123,10 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
     return L"";
 }
 
-}  // namespace
-
-SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
-                       const Account& account, SilentHost& host) {
-    switch (switches.action) {
-        case SwitchAction::Usage:
-        // The dialog's own switches are not run without a window: they are shown how to use.
-        case SwitchAction::Dialog:
-            // A box only when nobody reads the text: a run from a prompt or a script never
-            // waits for a click.
-            if (!host.WriteLine(kUsage)) {
-                services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
-            }
-            return SilentExit::Done;
-        case SwitchAction::Unknown:
-            host.WriteLine(
-                Joined({L"Unknown switch or bad command number: \"", switches.refused,
-                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
-            return SilentExit::BadSwitch;
-        case SwitchAction::Mixed:
-            host.WriteLine(Joined({L"Switches that do not go together: \"", switches.refused,
-                                   L"\". Nothing was changed; Install.exe takes /install [N ...] "
-                                   L"[/files | /folders], /uninstall or /? alone."}));
-            return SilentExit::BadSwitch;
-        case SwitchAction::Install:
-        case SwitchAction::Uninstall:
-            break;
-    }
+// The install or uninstall of the switches in the scope, after the start-up checks.
+SilentExit RunWalk(const Services& services, const CommandSwitches& switches,
+                   const InstallScope& scope, const Account& account, SilentHost& host) {
     const bool install = switches.action == SwitchAction::Install;
-    const ScopeDecision decision = DecideScope(account.Facts(), switches.scope);
-    if (decision.refusal != ScopeRefusal::None) {
-        host.WriteLine(ScopeRefusalLine(decision.refusal, decision.scope));
-        return SilentExit::CannotRun;
-    }
-    const InstallScope& scope = decision.scope;
     const std::wstring appDir = AddBackslash(services.app.Folder());
     const std::wstring whyNot = WhyNotHere(services, appDir, install, host);
     if (!whyNot.empty()) {
@@ -188,6 +157,43 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
                                      L": none of the ten command keys is left.",
                                      MachineCommandsLeft(services, scope)}));
     return SilentExit::Done;
+}
+
+}  // namespace
+
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
+                       const Account& account, SilentHost& host) {
+    switch (switches.action) {
+        case SwitchAction::Usage:
+        // The dialog's own switches are not run without a window: they are shown how to use.
+        case SwitchAction::Dialog:
+            // A box only when nobody reads the text: a run from a prompt or a script never
+            // waits for a click.
+            if (!host.WriteLine(kUsage)) {
+                services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
+            }
+            return SilentExit::Done;
+        case SwitchAction::Unknown:
+            host.WriteLine(
+                Joined({L"Unknown switch or bad command number: \"", switches.refused,
+                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
+            return SilentExit::BadSwitch;
+        case SwitchAction::Mixed:
+            host.WriteLine(Joined({L"Switches that do not go together: \"", switches.refused,
+                                   L"\". Nothing was changed; Install.exe takes /install [N ...] "
+                                   L"[/files | /folders] or /uninstall, each with at most one of "
+                                   L"/allusers and /currentuser, or /? alone."}));
+            return SilentExit::BadSwitch;
+        case SwitchAction::Install:
+        case SwitchAction::Uninstall:
+            break;
+    }
+    const ScopeDecision decision = DecideScope(account.Facts(), switches.scope);
+    if (decision.refusal != ScopeRefusal::None) {
+        host.WriteLine(ScopeRefusalLine(decision.refusal, decision.scope));
+        return SilentExit::CannotRun;
+    }
+    return RunWalk(services, switches, decision.scope, account, host);
 }
 
 }  // namespace tolvex
