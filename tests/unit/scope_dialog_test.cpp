@@ -158,17 +158,22 @@ protected:
                                   static_cast<std::uint32_t>(bytes.size()));
         world.registry.CloseKey(key);
     }
+    // A volatile Classes key, and below it, volatile too, the keys of command 1 for files
+    // as an earlier install left them: the walk would delete them before its first write.
     void MakeVolatileClasses() {
-        KeyHandle software = 0;
-        ASSERT_EQ(world.registry.OpenKeyEx(kHkeyCurrentUser, "Software", kKeyAllAccess, software),
+        KeyHandle parent = 0;
+        ASSERT_EQ(world.registry.OpenKeyEx(kHkeyCurrentUser, "Software", kKeyAllAccess, parent),
                   kErrorSuccess);
-        KeyHandle classes = 0;
-        std::uint32_t disposition = 0;
-        ASSERT_EQ(world.registry.CreateChildAsItself(software, L"Classes", kRegOptionVolatile,
-                                                     kKeyAllAccess, classes, disposition),
-                  kErrorSuccess);
-        world.registry.CloseKey(classes);
-        world.registry.CloseKey(software);
+        for (const wchar_t* name : {L"Classes", L"*", L"shell", L"Tolvex1", L"command"}) {
+            KeyHandle key = 0;
+            std::uint32_t disposition = 0;
+            ASSERT_EQ(world.registry.CreateChildAsItself(parent, name, kRegOptionVolatile,
+                                                         kKeyAllAccess, key, disposition),
+                      kErrorSuccess);
+            world.registry.CloseKey(parent);
+            parent = key;
+        }
+        world.registry.CloseKey(parent);
     }
 };
 
