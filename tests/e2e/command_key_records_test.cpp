@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/driver/command_keys.h"
 
 #include <windows.h>
