@@ -32,16 +32,15 @@ bool SameObjectName(const std::wstring& left, const std::wstring& right) {
 
 // The target a link key names, read from its SymbolicLinkValue (UTF-16 without an end);
 // empty when it cannot be read so.
-std::wstring LinkTarget(const Services& services, KeyHandle link) {
+std::wstring LinkTarget(PathRegistry& registry, KeyHandle link) {
     std::uint32_t type = kRegNone;
     std::uint32_t size = 0;
-    if (services.registry.QueryValueEx(link, "SymbolicLinkValue", &type, nullptr, &size) !=
-            kErrorSuccess ||
+    if (registry.QueryValueEx(link, "SymbolicLinkValue", &type, nullptr, &size) != kErrorSuccess ||
         type != kRegLink || size % 2 != 0) {
         return L"";
     }
     std::vector<std::uint8_t> bytes(size);
-    if (services.registry.QueryValueEx(link, "SymbolicLinkValue", &type, bytes.data(), &size) !=
+    if (registry.QueryValueEx(link, "SymbolicLinkValue", &type, bytes.data(), &size) !=
             kErrorSuccess ||
         size != bytes.size()) {
         return L"";
@@ -55,21 +54,21 @@ std::wstring LinkTarget(const Services& services, KeyHandle link) {
 
 }  // namespace
 
-Level OpenScopeClasses(const Services& services, const InstallScope& scope, std::uint32_t access) {
-    Level classes = OpenLevels(services, RootHandle(RootOf(scope)), kClassesNames, access);
+Level OpenScopeClasses(LevelRegistry& registry, const InstallScope& scope, std::uint32_t access) {
+    Level classes = OpenLevels(registry, RootHandle(RootOf(scope)), kClassesNames, access);
     if (scope.scope == Scope::AllUsers || classes.state != LevelState::Link ||
         scope.userSid.empty()) {
         return classes;
     }
     const std::wstring hive = scope.userSid + kClassesHiveSuffix;
-    if (!SameObjectName(LinkTarget(services, classes.key.handle()), kUsersObjectPath + hive)) {
+    if (!SameObjectName(LinkTarget(registry, classes.key.handle()), kUsersObjectPath + hive)) {
         return classes;
     }
-    return OpenLevel(services, RootHandle(kHkeyUsers), hive, access);
+    return OpenLevel(registry, RootHandle(kHkeyUsers), hive, access);
 }
 
-Level OpenScopeSoftware(const Services& services, const InstallScope& scope, std::uint32_t access) {
-    return OpenLevel(services, RootHandle(RootOf(scope)), kSoftwareName, access);
+Level OpenScopeSoftware(LevelRegistry& registry, const InstallScope& scope, std::uint32_t access) {
+    return OpenLevel(registry, RootHandle(RootOf(scope)), kSoftwareName, access);
 }
 
 }  // namespace tolvex

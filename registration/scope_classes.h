@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/services.h"
+#include "platform/registry.h"
 #include "registration/install_scope.h"
 #include "registry/key_level.h"
 
@@ -15,11 +15,11 @@ namespace tolvex {
 // (HKEY_USERS\<SID>_Classes): that link is read, never followed, and only when it names
 // exactly the hive of the scope's user is the hive's top key opened instead, as itself.
 // Any other link gives the Link state.
-Level OpenScopeClasses(const Services& services, const InstallScope& scope, std::uint32_t access);
+Level OpenScopeClasses(LevelRegistry& registry, const InstallScope& scope, std::uint32_t access);
 
 // The key above the scope's Classes, "Software", with the access: where a user has no
 // Classes key yet (Wine makes none), the walk creates it there.
-Level OpenScopeSoftware(const Services& services, const InstallScope& scope, std::uint32_t access);
+Level OpenScopeSoftware(LevelRegistry& registry, const InstallScope& scope, std::uint32_t access);
 
 inline constexpr const wchar_t* kClassesName = L"Classes";
 

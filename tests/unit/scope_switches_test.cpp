@@ -45,7 +45,7 @@ TEST_F(ScopeRunTest, CurrentUserOfAnAdministratorWorksOnHisBranchAlone) {
     ASSERT_EQ(Run({L"/install", L"1", L"3", L"/currentuser"}), SilentExit::Done);
     ASSERT_EQ(host.lines.size(), 1u);
     EXPECT_EQ(host.lines[0].find(L"Installed commands 1 3 for files and folders for the user "
-                                   L"tester, running"),
+                                 L"tester, running"),
               0u)
         << host.lines[0];
     EXPECT_EQ(Keys(kHkeyCurrentUser), "1010010100");
@@ -81,8 +81,8 @@ TEST_F(ScopeRunTest, AnotherAccountInstallsForAllUsersAndSaysSo) {
     world.account.facts.anotherAccount = true;
     ASSERT_EQ(Run({L"/install", L"5"}), SilentExit::Done);
     EXPECT_EQ(host.lines[0].find(L"Installed commands 5 for files and folders for all users "
-                                   L"(running as the account tester, never into that account's "
-                                   L"own menu), running"),
+                                 L"(running as the account tester, never into that account's "
+                                 L"own menu), running"),
               0u)
         << host.lines[0];
     EXPECT_EQ(Keys(kHkeyLocalMachine), "0000100001");

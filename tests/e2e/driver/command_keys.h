@@ -27,8 +27,9 @@ void RemoveAllCommandKeys();
 // the current user (HKEY_CURRENT_USER\Software\Classes).
 enum class Branch { Machine, User };
 
-// Everything a key holds at the ten places and their "command" subkeys: the default value's
-// type and bytes, and how many subkeys and values there are; "absent" for a missing key.
+// Everything a key holds at the ten places and their "command" subkeys: how many subkeys
+// and values there are, and the default value's type and bytes, whole at any size, or "no
+// default value"; "absent" for a missing key. Throws when the registry cannot be read.
 std::vector<std::wstring> CommandKeyRecords(Branch branch = Branch::Machine);
 
 }  // namespace tolvex::e2e
