@@ -42,8 +42,8 @@ std::wstring SessionUser() {
 std::wstring AccountName(PSID sid) {
     std::vector<wchar_t> name(256);
     std::vector<wchar_t> domain(256);
-    DWORD nameLength = static_cast<DWORD>(name.size());
-    DWORD domainLength = static_cast<DWORD>(domain.size());
+    auto nameLength = static_cast<DWORD>(name.size());
+    auto domainLength = static_cast<DWORD>(domain.size());
     SID_NAME_USE use{};
     if (!LookupAccountSidW(nullptr, sid, name.data(), &nameLength, domain.data(), &domainLength,
                            &use)) {
@@ -112,9 +112,9 @@ std::wstring SignedInUserSid(const AccountFacts& facts) {
     if (!facts.anotherAccount) return L"";
     const std::wstring signedIn = SessionUser();
     std::vector<BYTE> sid(SECURITY_MAX_SID_SIZE);
-    DWORD sidSize = static_cast<DWORD>(sid.size());
+    auto sidSize = static_cast<DWORD>(sid.size());
     std::vector<wchar_t> domain(256);
-    DWORD domainLength = static_cast<DWORD>(domain.size());
+    auto domainLength = static_cast<DWORD>(domain.size());
     SID_NAME_USE use{};
     if (signedIn.empty() || !LookupAccountNameW(nullptr, signedIn.c_str(), sid.data(), &sidSize,
                                                 domain.data(), &domainLength, &use)) {
