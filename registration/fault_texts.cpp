@@ -40,17 +40,15 @@ constexpr FolderRow kFolderRows[] = {
      {L"このフォルダのパスが長すぎます。\r\n"
       L"インストールできません。",
       L"フォルダの名前を短くするか、フォルダを\r\n"
-      L"{folder} のような\r\n"
-      L"短いパスに移してから、\r\n"
+      L"{folder} のような短いパスに移してから、\r\n"
       L"Install.exe をもう一度起動してください。",
       L"its path is too long for the ANSI calls", kNothingChanged}},
     {FolderFault::PercentInPath,
      {L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
       L"「%」が含まれています。インストールできません。",
       L"フォルダの名前から「%」を除くか、フォルダを\r\n"
-      L"{folder} のような\r\n"
-      L"「%」のないパスに移してから、\r\n"
-      L"Install.exe をもう一度起動してください。",
+      L"{folder} のような「%」のないパスに\r\n"
+      L"移してから、Install.exe をもう一度起動してください。",
       L"its path has a '%', which the shell would fill in in the command lines", kNothingChanged}},
 };
 

@@ -33,8 +33,7 @@ inline constexpr FolderRefusal kTooLongBox = {
     L"{folder}\r\n"
     L"\r\n"
     L"フォルダの名前を短くするか、フォルダを\r\n"
-    L"C:\\Program Files\\Tolvex のような\r\n"
-    L"短いパスに移してから、\r\n"
+    L"C:\\Program Files\\Tolvex のような短いパスに移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kPercentBox = {
     L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
@@ -43,9 +42,8 @@ inline constexpr FolderRefusal kPercentBox = {
     L"{folder}\r\n"
     L"\r\n"
     L"フォルダの名前から「%」を除くか、フォルダを\r\n"
-    L"C:\\Program Files\\Tolvex のような\r\n"
-    L"「%」のないパスに移してから、\r\n"
-    L"Install.exe をもう一度起動してください。"};
+    L"C:\\Program Files\\Tolvex のような「%」のないパスに\r\n"
+    L"移してから、Install.exe をもう一度起動してください。"};
 
 // The box names the folder whole when it has at most 40 characters; a longer one by at
 // most 40 characters: its start and its end around "...", its last folder whole where

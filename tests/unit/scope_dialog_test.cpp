@@ -259,7 +259,7 @@ TEST(ScopeFolderTest, TheFolderBoxSuggestsTheScopesOwnFolder) {
             scope == Scope::AllUsers
                 ? L"C:\\Program Files\\Tolvex のような"
                 : L"C:\\Users\\tester\\AppData\\Local\\Programs\\Tolvex のような";
-        EXPECT_NE(box.find(L"\r\n" + suggested + L"\r\n"), std::wstring::npos) << box;
+        EXPECT_NE(box.find(L"\r\n" + suggested + L"「%」"), std::wstring::npos) << box;
         EXPECT_EQ(box.find(L"Tools"), std::wstring::npos) << box;
     }
 }
