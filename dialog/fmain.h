@@ -8,6 +8,7 @@
 #include "dialog/form.h"
 #include "dialog/target_flags.h"
 #include "platform/services.h"
+#include "settings/settings_encoding.h"
 
 namespace tolvex {
 
@@ -49,6 +50,9 @@ private:
     std::wstring appDir_;
     // A click's handling runs; a click that reaches it through a yield is dropped.
     bool handlingClick_ = false;
+    // The settings file as start-up read it, which the list's captions come from and are
+    // checked against when installing.
+    SettingsText settings_;
 };
 
 }  // namespace tolvex

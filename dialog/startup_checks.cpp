@@ -46,9 +46,8 @@ const wchar_t* MissingRequiredFile(const Services& services, const std::wstring&
     return nullptr;
 }
 
-std::wstring CommandCaption(const Services& services, const std::wstring& settingsFile,
-                            int command) {
-    return GetIniString(services, settingsFile, CaptionSection(command), kCaptionKey, L"");
+std::wstring CommandCaption(const Services& services, const SettingsText& settings, int command) {
+    return IniString(services.ansi, settings, CaptionSection(command), kCaptionKey, L"");
 }
 
 }  // namespace tolvex

@@ -5,7 +5,6 @@
 
 #include "benchmarks/support/phase_marks.h"
 #include "platform/file_system.h"
-#include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/toolkit.h"
@@ -93,25 +92,6 @@ private:
     Registry& real_;
 };
 
-class TimedProfile final : public Profile {
-public:
-    explicit TimedProfile(Profile& real) : real_(real) {}
-    std::uint32_t ReadString(const std::string& section, const std::string& key,
-                             const std::string& defaultValue, char* buffer, std::uint32_t size,
-                             const std::string& file) override {
-        return Timed("profile", [&] {
-            return real_.ReadString(section, key, defaultValue, buffer, size, file);
-        });
-    }
-    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
-                     const std::string& file) override {
-        return Timed("profile", [&] { return real_.WriteString(section, key, value, file); });
-    }
-
-private:
-    Profile& real_;
-};
-
 class TimedFileSystem final : public FileSystem {
 public:
     explicit TimedFileSystem(FileSystem& real) : real_(real) {}
@@ -161,11 +141,9 @@ private:
 struct TimedWorld {
     Win32Platform real;
     TimedRegistry registry{real.registry};
-    TimedProfile profile{real.profile};
     TimedFileSystem files{*real.files};
     TimedToolkit toolkit{real.toolkit};
-    Services services{registry,      profile,     files,    *real.ansi,
-                      *real.numbers, real.system, real.app, toolkit};
+    Services services{registry, files, *real.ansi, *real.numbers, real.system, real.app, toolkit};
 };
 
 }  // namespace tolvex::bench

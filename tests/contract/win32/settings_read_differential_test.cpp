@@ -110,7 +110,7 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
+    const Services services{world.registry, *world.files, *world.ansi,
                             *world.numbers, system,        world.app,    world.toolkit};
     ASSERT_EQ(system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
@@ -169,7 +169,7 @@ TEST(SettingsReadDifferential, ReadsCharactersBeyondAsciiAsTheProfileReaderDoes)
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
+    const Services services{world.registry, *world.files, *world.ansi,
                             *world.numbers, system,        world.app,    world.toolkit};
     folder.WriteFile(
         L"beyond.ini",
