@@ -45,8 +45,10 @@ public:
         return kErrorSuccess;
     }
 
+    // An existing file is opened and cut behind the new bytes, not created again, which
+    // CreateFileA refuses for a hidden file; it keeps its attributes.
     ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
-        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return LastError();
         std::size_t written = 0;
@@ -59,7 +61,7 @@ public:
             }
             written += put;
         }
-        return kErrorSuccess;
+        return SetEndOfFile(file.Get()) ? kErrorSuccess : LastError();
     }
 };
 
