@@ -12,6 +12,7 @@
 #include "platform/portable/utf8_codec.h"
 #include "settings/settings_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/utf16_file.h"
 #include "tests/support/world.h"
 
 namespace tolvex::testing {
@@ -25,18 +26,6 @@ constexpr const char* kHalfWidth = "\xB6\xC5";
 std::string Menus(const std::string& third) {
     return std::string("[Menu1]\r\nTitle=") + kLongPath + "\r\n[Menu2]\r\nTitle=" + kHalfWidth +
            "\r\n[Menu3]\r\nTitle=" + third + "\r\n";
-}
-
-// UTF-16 bytes of ASCII and of the characters given as units, behind the mark.
-std::string Utf16(const std::u16string& text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
 }
 
 struct WriteCase {
@@ -53,10 +42,10 @@ const WriteCase kCases[] = {
     {"CodePage932TakesJapanese", Menus("old"), L"コピー", Menus(kCopy)},
     {"CodePage932AddsTheKey", std::string("[Menu3]\r\nOther=") + kLongPath + "\r\n", L"コピー",
      std::string("[Menu3]\r\nOther=") + kLongPath + "\r\nTitle=" + kCopy + "\r\n"},
-    {"Utf16Le", Utf16(u"[Menu3]\r\nTitle=\u30ED\r\n[x]\r\n", false), L"caf\xE9 \U00020BB7",
-     Utf16(u"[Menu3]\r\nTitle=caf\u00E9 \U00020BB7\r\n[x]\r\n", false)},
-    {"Utf16Be", Utf16(u"[Menu3]\r\nTitle=\u30ED\r\n", true), L"\x30B3",
-     Utf16(u"[Menu3]\r\nTitle=\u30B3\r\n", true)},
+    {"Utf16Le", Utf16File(u"[Menu3]\r\nTitle=\u30ED\r\n[x]\r\n", false), L"caf\xE9 \U00020BB7",
+     Utf16File(u"[Menu3]\r\nTitle=caf\u00E9 \U00020BB7\r\n[x]\r\n", false)},
+    {"Utf16Be", Utf16File(u"[Menu3]\r\nTitle=\u30ED\r\n", true), L"\x30B3",
+     Utf16File(u"[Menu3]\r\nTitle=\u30B3\r\n", true)},
     {"Utf8Marked", "\xEF\xBB\xBF[Menu3]\r\nTitle=caf\xC3\xA9\r\n", L"\x30ED\xE9",
      "\xEF\xBB\xBF[Menu3]\r\nTitle=\xE3\x83\xAD\xC3\xA9\r\n"},
     {"Utf8WithoutMark", "[Menu1]\r\nTitle=\xE3\x83\xAD\r\n", L"\x30B3",
@@ -74,7 +63,7 @@ const WriteCase kCases[] = {
     {"UnreadableFile", "[Menu1]\r\nTitle=\x83\x8D\x83\r\n", L"abc", std::nullopt},
     // Refused too where the bytes that form no character are the value to be replaced.
     {"UnreadableValue", "[Menu3]\r\nTitle=\x85\x40", L"abc", std::nullopt},
-    {"OddUtf16File", Utf16(u"[Menu3]\r\nTitle=a", false) + "\x41", L"abc", std::nullopt},
+    {"OddUtf16File", Utf16File(u"[Menu3]\r\nTitle=a", false) + "\x41", L"abc", std::nullopt},
 };
 
 std::optional<std::string> FileBytes(const TempFolder& folder) {
