@@ -8,7 +8,7 @@
 #include "dialog/form.h"
 #include "dialog/target_flags.h"
 #include "platform/services.h"
-#include "settings/settings_encoding.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -52,7 +52,7 @@ private:
     bool handlingClick_ = false;
     // The settings file as start-up read it, which the list's captions come from and are
     // checked against when installing.
-    SettingsText settings_;
+    SettingsReading settings_;
 };
 
 }  // namespace tolvex

@@ -74,7 +74,7 @@ std::wstring Chosen(const CommandSwitches& switches) {
     }
 }
 
-CommandWalkPlan SwitchesPlan(const Services& services, const SettingsText& settings,
+CommandWalkPlan SwitchesPlan(const Services& services, const SettingsReading& settings,
                              const std::wstring& appDir, const CommandSwitches& switches) {
     CommandChoices choices;
     for (std::size_t index = 0; index < choices.size(); ++index) {
@@ -139,8 +139,8 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
         return SilentExit::CannotRun;
     }
     // An install reads the settings file once, for the captions and their check.
-    const SettingsText settings = install ? ReadSettings(services, IniFilePath(services))
-                                          : SettingsText{};
+    const SettingsReading settings =
+        install ? ReadSettings(services, IniFilePath(services)) : SettingsReading{};
     const CommandWalkPlan plan =
         install ? SwitchesPlan(services, settings, appDir, switches) : CommandWalkPlan{};
     if (const auto refused = RefusedPlanCaption(settings, plan)) {

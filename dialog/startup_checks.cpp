@@ -46,7 +46,8 @@ const wchar_t* MissingRequiredFile(const Services& services, const std::wstring&
     return nullptr;
 }
 
-std::wstring CommandCaption(const Services& services, const SettingsText& settings, int command) {
+std::wstring CommandCaption(const Services& services, const SettingsReading& settings,
+                            int command) {
     return IniString(services.ansi, settings, CaptionSection(command), kCaptionKey, L"");
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/services.h"
-#include "settings/settings_encoding.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -28,6 +28,6 @@ const wchar_t* MissingRequiredFile(const Services& services, const std::wstring&
 
 // The caption of command 1 to 5 in the reading of the settings file; empty when it has
 // none.
-std::wstring CommandCaption(const Services& services, const SettingsText& settings, int command);
+std::wstring CommandCaption(const Services& services, const SettingsReading& settings, int command);
 
 }  // namespace tolvex

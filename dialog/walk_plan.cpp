@@ -21,7 +21,7 @@ CommandWalkPlan InstallPlan(const std::wstring& appDir, const CommandChoices& ch
     return plan;
 }
 
-std::optional<RefusedCaption> RefusedPlanCaption(const SettingsText& settings,
+std::optional<RefusedCaption> RefusedPlanCaption(const SettingsReading& settings,
                                                  const CommandWalkPlan& plan) {
     // A command written for files and for folders has one caption, checked once.
     std::vector<CaptionToWrite> captions;

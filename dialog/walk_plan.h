@@ -29,7 +29,7 @@ CommandWalkPlan InstallPlan(const std::wstring& appDir, const CommandChoices& ch
 // The first caption of the plan, in the order of the walk, that must not be written, held
 // against the reading of the settings file that the captions came from; checked before
 // the walk changes anything.
-std::optional<RefusedCaption> RefusedPlanCaption(const SettingsText& settings,
+std::optional<RefusedCaption> RefusedPlanCaption(const SettingsReading& settings,
                                                  const CommandWalkPlan& plan);
 
 }  // namespace tolvex

@@ -41,9 +41,8 @@ bool IsPlainName(const std::wstring& name) {
 
 // Other names than the written ones, as the reader tells names apart.
 bool OtherNames(const std::wstring& a, const std::wstring& b) {
-    return !std::equal(a.begin(), a.end(), b.begin(), b.end(), [](wchar_t x, wchar_t y) {
-        return std::towlower(x) == std::towlower(y);
-    });
+    return !std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                       [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
 }  // namespace
@@ -51,9 +50,9 @@ bool OtherNames(const std::wstring& a, const std::wstring& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static tolvex::PortableWorld platform;
     OneFile file;
-    const tolvex::Services services{platform.registry, file,         *platform.ansi,
-                                    *platform.numbers, platform.system, platform.app,
-                                    platform.toolkit};
+    const tolvex::Services services{
+        platform.registry, file,         *platform.ansi,  *platform.numbers,
+        platform.system,   platform.app, platform.toolkit};
     FuzzedDataProvider input(data, size);
     const std::wstring section = tolvex::fuzzing::ConsumeText(input, 20);
     const std::wstring key = tolvex::fuzzing::ConsumeText(input, 20);
@@ -72,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (file.content != before) std::abort();
         return 0;
     }
-    if (!tolvex::ReadSettings(services, L"C:\\x.ini").asWritten) std::abort();
+    if (!tolvex::ReadSettings(services, L"C:\\x.ini").AsWritten()) std::abort();
     const bool plain = IsPlainName(section) && IsPlainName(key) && IsPlainName(otherKey);
     if (plain && OtherNames(key, otherKey) &&
         tolvex::GetIniString(services, L"C:\\x.ini", section, otherKey, L"-") != otherBefore) {

@@ -16,7 +16,8 @@ bool IsTheFilesText(const std::wstring& caption, const std::wstring& fileText) {
     return fileText.starts_with(caption);
 }
 
-std::optional<CaptionFault> FaultOf(const SettingsText& settings, const CaptionToWrite& planned) {
+std::optional<CaptionFault> FaultOf(const SettingsReading& settings,
+                                    const CaptionToWrite& planned) {
     const std::wstring& caption = planned.caption;
     const std::wstring fileText =
         IniStringWide(settings, CaptionSection(planned.command), kCaptionKey);
@@ -32,9 +33,9 @@ std::optional<CaptionFault> FaultOf(const SettingsText& settings, const CaptionT
 
 std::wstring CaptionSection(int command) { return L"Menu" + DecimalText(command); }
 
-std::optional<RefusedCaption> FindRefusedCaption(const SettingsText& settings,
+std::optional<RefusedCaption> FindRefusedCaption(const SettingsReading& settings,
                                                  std::span<const CaptionToWrite> captions) {
-    if (!captions.empty() && !settings.asWritten) {
+    if (!captions.empty() && !settings.AsWritten()) {
         return RefusedCaption{captions.front().command, CaptionFault::UnreadableFile};
     }
     for (const CaptionToWrite& planned : captions) {

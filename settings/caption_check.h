@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "settings/settings_encoding.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -43,7 +43,7 @@ struct RefusedCaption {
 // every caption may be written. A settings file that does not read as written refuses the
 // first caption; else each caption is held against its command's value in the reading of
 // the file that the captions came from, as the file's own characters.
-std::optional<RefusedCaption> FindRefusedCaption(const SettingsText& settings,
+std::optional<RefusedCaption> FindRefusedCaption(const SettingsReading& settings,
                                                  std::span<const CaptionToWrite> captions);
 
 }  // namespace tolvex

@@ -51,8 +51,7 @@ TextChange ProfileValueChange(std::wstring_view text, std::wstring_view section,
         const profile::Entry entry = profile::EntryOf(line->text);
         if (!profile::NamesEqual(entry.name, keyName)) continue;
         if (!entry.value) {
-            return {Offset(text, line->text) + line->text.size(), 0,
-                    L'=' + std::wstring(newValue)};
+            return {Offset(text, line->text) + line->text.size(), 0, L'=' + std::wstring(newValue)};
         }
         return {Offset(text, entry.valueInLine), entry.valueInLine.size(), std::wstring(newValue)};
     }

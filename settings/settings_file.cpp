@@ -32,16 +32,16 @@ std::wstring IniFilePath(const Services& services) {
     return AddBackslash(services.app.Folder()) + services.app.ExeBaseName() + L".ini";
 }
 
-SettingsText ReadSettings(const Services& services, const std::wstring& file) {
+SettingsReading ReadSettings(const Services& services, const std::wstring& file) {
     std::string bytes;
     if (services.files.ReadAll(services.ansi.ToAnsi(file), bytes) != kErrorSuccess) return {};
-    return DecodeSettingsFile(bytes, services.system);
+    return SettingsReading(DecodeSettingsFile(bytes, services.system));
 }
 
-std::wstring IniString(const AnsiCodec& ansi, const SettingsText& settings,
+std::wstring IniString(const AnsiCodec& ansi, const SettingsReading& settings,
                        const std::wstring& section, const std::wstring& key,
                        const std::wstring& defaultValue) {
-    const std::optional<std::wstring> value = ProfileValue(settings.text, section, key);
+    const std::optional<std::wstring> value = settings.Value(section, key);
     if (!value && defaultValue == kMissingKeyMarker) return kMissingKeyMarker;
     return CutToValueBytes(ansi, value.value_or(ProfileDefault(defaultValue)));
 }
@@ -52,9 +52,9 @@ std::wstring GetIniString(const Services& services, const std::wstring& file,
     return IniString(services.ansi, ReadSettings(services, file), section, key, defaultValue);
 }
 
-std::wstring IniStringWide(const SettingsText& settings, const std::wstring& section,
+std::wstring IniStringWide(const SettingsReading& settings, const std::wstring& section,
                            const std::wstring& key) {
-    std::wstring value = ProfileValue(settings.text, section, key).value_or(std::wstring());
+    std::wstring value = settings.Value(section, key).value_or(std::wstring());
     value.resize(std::min<std::size_t>(value.size(), kWideValueChars - 1));
     return value;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/services.h"
-#include "settings/settings_encoding.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -19,12 +19,12 @@ std::wstring IniFilePath(const Services& services);
 
 // One reading of the file: its bytes read and decoded once, for every key that an action
 // reads. A file that cannot be read gives the empty text, read as written.
-SettingsText ReadSettings(const Services& services, const std::wstring& file);
+SettingsReading ReadSettings(const Services& services, const std::wstring& file);
 
 // The value of key in section of the reading, cut to 127 bytes in the process's code
 // page, or the default when the file, section or key is missing; with kMissingKeyMarker
 // as the default, a missing key gives the marker.
-std::wstring IniString(const AnsiCodec& ansi, const SettingsText& settings,
+std::wstring IniString(const AnsiCodec& ansi, const SettingsReading& settings,
                        const std::wstring& section, const std::wstring& key,
                        const std::wstring& defaultValue);
 
@@ -37,7 +37,7 @@ std::wstring GetIniString(const Services& services, const std::wstring& file,
 // kWideValueChars - 1 characters; the empty text when the file, section or key is
 // missing.
 inline constexpr std::uint32_t kWideValueChars = 1024;
-std::wstring IniStringWide(const SettingsText& settings, const std::wstring& section,
+std::wstring IniStringWide(const SettingsReading& settings, const std::wstring& section,
                            const std::wstring& key);
 
 // The text before the first NUL, or the whole text when it holds none; the empty text

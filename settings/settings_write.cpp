@@ -31,8 +31,8 @@ SettingsEncoding EncodingToWrite(const SettingsText& read, std::string_view byte
 std::optional<std::string> ChangedBytes(const std::string& bytes, const std::wstring& text,
                                         const TextChange& change, SettingsEncoding encoding,
                                         const SystemInfo& system) {
-    const auto before = EncodeSettingsText(std::wstring_view(text).substr(0, change.at), encoding,
-                                           system);
+    const auto before =
+        EncodeSettingsText(std::wstring_view(text).substr(0, change.at), encoding, system);
     const auto removed = EncodeSettingsText(
         std::wstring_view(text).substr(change.at, change.removed), encoding, system);
     const auto inserted = EncodeSettingsText(change.inserted, encoding, system);

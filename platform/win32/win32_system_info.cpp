@@ -60,7 +60,8 @@ SystemCodePageBytes Win32SystemInfo::ToAnsiCodePage(std::wstring_view text) cons
                                    defaultUsed);
     SystemCodePageBytes out{std::string(), size != 0 && usedDefault == FALSE};
     const DWORD flags = size != 0 ? strict : 0;
-    if (size == 0) size = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size == 0)
+        size = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     out.bytes.resize(static_cast<std::size_t>(size));
     WideCharToMultiByte(codePage, flags, text.data(), length, out.bytes.data(), size, nullptr,
                         nullptr);

@@ -8,6 +8,7 @@
 
 #include "settings/profile_edit.h"
 #include "settings/profile_text.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex::testing {
 namespace {
@@ -64,17 +65,25 @@ const ReadCase kReadCases[] = {
     {"MissingSection", L"[S]\r\nk=v\r\n", L"T", L"k", std::nullopt},
 };
 
+// On the whole text, and on one reading of it, which finds the section first.
 TEST(ProfileRules, ReadsValuesAsThePlatformDoes) {
     for (const ReadCase& c : kReadCases) {
         EXPECT_EQ(ProfileValue(c.text, c.section, c.key), c.expected) << c.name;
+        EXPECT_EQ(SettingsReading(SettingsText{c.text}).Value(c.section, c.key), c.expected)
+            << c.name;
     }
 }
 
 TEST(ProfileRules, DefaultsLoseTrailingSpacesAndQuotes) {
     const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"dflt  ", L"dflt"},       {L" d \t ", L" d \t"}, {L"   ", L" "},
-        {L"\"q\"  ", L"q"},         {L"'q'", L"q"},        {L"", L""},
-        {std::wstring(L"a\0b", 3), L"a"}, {L"\x3000", L"\x3000"},
+        {L"dflt  ", L"dflt"},
+        {L" d \t ", L" d \t"},
+        {L"   ", L" "},
+        {L"\"q\"  ", L"q"},
+        {L"'q'", L"q"},
+        {L"", L""},
+        {std::wstring(L"a\0b", 3), L"a"},
+        {L"\x3000", L"\x3000"},
     };
     for (const auto& [defaultValue, expected] : cases) {
         EXPECT_EQ(ProfileDefault(defaultValue), expected) << defaultValue.size();
@@ -99,10 +108,10 @@ const EditCase kEditCases[] = {
      L"[S]\r\nbare=b\r\n"},
     {"AddsAKeyBehindTheSectionsLastLine", L"[S]\r\nk=v\r\n\r\n[T]\r\nx=y", L"S", L"added", L"a",
      L"[S]\r\nk=v\r\nadded=a\r\n\r\n[T]\r\nx=y"},
-    {"AddsAKeyToTheLastSectionBehindALineEnd", L"[S]\r\nk=v\r\n[T]\r\nx=y", L"T", L"more",
-     L"m", L"[S]\r\nk=v\r\n[T]\r\nx=y\r\nmore=m\r\n"},
+    {"AddsAKeyToTheLastSectionBehindALineEnd", L"[S]\r\nk=v\r\n[T]\r\nx=y", L"T", L"more", L"m",
+     L"[S]\r\nk=v\r\n[T]\r\nx=y\r\nmore=m\r\n"},
     {"AddsAKeyToAnEmptySection", L"[S]\n[T]\n", L"S", L"k", L"v", L"[S]\nk=v\r\n[T]\n"},
-    {"AddsTheSectionAtTheEnd", L"[S]\r\nk=v", L" New ", L" key ", L" n", 
+    {"AddsTheSectionAtTheEnd", L"[S]\r\nk=v", L" New ", L" key ", L" n",
      L"[S]\r\nk=v\r\n[New]\r\nkey=n\r\n"},
     {"MakesAnEmptyText", L"", L"Menu1", L"Title", L"Copy path", L"[Menu1]\r\nTitle=Copy path\r\n"},
     // A later section of the same name is not the one written.
@@ -122,8 +131,7 @@ TEST(ProfileRules, WritesAValueAsThePlatformChangesTheFile) {
         std::wstring text = c.text;
         text.replace(change.at, change.removed, change.inserted);
         EXPECT_EQ(text, c.expected) << c.name;
-        EXPECT_EQ(ProfileValue(text, c.section, c.key),
-                  ProfileValue(c.expected, c.section, c.key))
+        EXPECT_EQ(ProfileValue(text, c.section, c.key), ProfileValue(c.expected, c.section, c.key))
             << c.name;
     }
 }

@@ -53,7 +53,7 @@ protected:
 
     DialogWorld world;
     CountingFiles files{*world.files};
-    const Services services{world.registry, files,     *world.ansi, *world.numbers,
+    const Services services{world.registry, files,     *world.ansi,  *world.numbers,
                             world.system,   world.app, world.toolkit};
 };
 

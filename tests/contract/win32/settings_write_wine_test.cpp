@@ -37,8 +37,7 @@ std::string PlatformRead(const std::wstring& path, const char* section, const ch
 std::wstring PlatformReadWide(const std::wstring& path, const std::wstring& section,
                               const std::wstring& key) {
     wchar_t buffer[256] = {};
-    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", buffer, 256,
-                             path.c_str());
+    GetPrivateProfileStringW(section.c_str(), key.c_str(), L"<missing>", buffer, 256, path.c_str());
     return buffer;
 }
 
@@ -51,10 +50,11 @@ TEST(SettingsWriteWine, TheUtf8BuildKeepsEveryOtherByteOfACodePage932File) {
     testing::World world(MakeUtf8AnsiCodec());
     const Win32SystemInfo system;
     ASSERT_EQ(system.AnsiCodePage(), 932u);
-    const Services services{world.registry, *world.files, *world.ansi, *world.numbers,
+    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
                             system,         world.app,    world.toolkit};
     const std::string before = std::string("[Menu1]\r\nTitle=") + kLongPath +
-                               "\r\n[Menu2]\r\nTitle=" + kNecSelected + "\r\n[Menu3]\r\nTitle=x\r\n";
+                               "\r\n[Menu2]\r\nTitle=" + kNecSelected +
+                               "\r\n[Menu3]\r\nTitle=x\r\n";
     folder.WriteFile(L"Install.ini", before);
     const std::wstring path = folder.ModulePath() + L"\\Install.ini";
 
@@ -62,8 +62,9 @@ TEST(SettingsWriteWine, TheUtf8BuildKeepsEveryOtherByteOfACodePage932File) {
     ASSERT_TRUE(PutIniString(services, path, L"Menu4", L"Title", L"コピー", false));
 
     EXPECT_EQ(FileBytes(folder, L"Install.ini"),
-              std::string("[Menu1]\r\nTitle=") + kLongPath + "\r\n[Menu2]\r\nTitle=" +
-                  kNecSelected + "\r\n[Menu3]\r\nTitle=abc\r\n[Menu4]\r\nTitle=\x83\x52\x83\x73\x81\x5B\r\n");
+              std::string("[Menu1]\r\nTitle=") + kLongPath +
+                  "\r\n[Menu2]\r\nTitle=" + kNecSelected +
+                  "\r\n[Menu3]\r\nTitle=abc\r\n[Menu4]\r\nTitle=\x83\x52\x83\x73\x81\x5B\r\n");
     EXPECT_EQ(PlatformRead(path, "Menu1", "Title"), kLongPath);
     EXPECT_EQ(PlatformRead(path, "Menu2", "Title"), "\xFA\x5C");
     EXPECT_EQ(PlatformRead(path, "Menu3", "Title"), "abc");
@@ -82,19 +83,19 @@ TEST(SettingsWriteWine, AWriteChangesWhatThePlatformReadsAsThePlatformsWriteDoes
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, *world.files, *world.ansi, *world.numbers,
+    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
                             system,         world.app,    world.toolkit};
     const std::string file = Utf16File(
         u"k0=top\r\n[S]\r\n  k = old \r\nbare\r\n\r\n[T]\r\nx=y\r\n[s]\r\nk=later\r\n"
         u"[\u3000U\u3000]\r\nk=u\r\n[Caf\u00E9]\r\nk=c");
-    const WriteQuery writes[] = {{L"S", L"k"},    {L"s", L"K"},        {L"S", L"bare"},
-                                 {L"S", L"new"},  {L"T", L"new"},      {L"New", L"key"},
-                                 {L" T ", L" x "}, {L"\x3000U\x3000", L"k"}, {L"CAF\xC9", L"k"},
-                                 {L"Caf\xE9", L"k2"}};
-    const WriteQuery reads[] = {{L"", L"k0"},  {L"S", L"k"},   {L"S", L"bare"}, {L"S", L"new"},
-                                {L"T", L"x"},  {L"T", L"new"}, {L"s", L"k"},    {L"New", L"key"},
-                                {L"\x3000U\x3000", L"k"}, {L"Caf\xE9", L"k"}, {L"CAF\xC9", L"k"},
-                                {L"Caf\xE9", L"k2"}};
+    const WriteQuery writes[] = {
+        {L"S", L"k"},       {L"s", L"K"},       {L"S", L"bare"},  {L"S", L"new"},
+        {L"T", L"new"},     {L"New", L"key"},   {L" T ", L" x "}, {L"\x3000U\x3000", L"k"},
+        {L"CAF\xC9", L"k"}, {L"Caf\xE9", L"k2"}};
+    const WriteQuery reads[] = {{L"", L"k0"},       {L"S", L"k"},       {L"S", L"bare"},
+                                {L"S", L"new"},     {L"T", L"x"},       {L"T", L"new"},
+                                {L"s", L"k"},       {L"New", L"key"},   {L"\x3000U\x3000", L"k"},
+                                {L"Caf\xE9", L"k"}, {L"CAF\xC9", L"k"}, {L"Caf\xE9", L"k2"}};
     for (const WriteQuery& write : writes) {
         SCOPED_TRACE(testing::World().ansi->ToAnsi(write.section + L"/" + write.key));
         folder.WriteFile(L"ours.ini", file);
