@@ -93,28 +93,27 @@ Utf8Reading ReadUtf8(std::string_view bytes, bool stopAtInvalid) {
 }
 
 // Units of two bytes; a pair of halves is one character, a lone half stays as it is, as
-// the platform keeps it. A last odd byte is not read.
+// the platform keeps it. A last odd byte is not read. A wchar_t of two bytes holds the
+// units as they are; a wider one holds a pair as its character.
 SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     const auto unit = [&](std::size_t at) -> char32_t {
         const auto first = static_cast<unsigned char>(bytes[at]);
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
         return bigEndian ? (first << 8) | second : (second << 8) | first;
     };
-    SettingsText out{std::wstring(), bytes.size() % 2 == 0,
+    SettingsText out{std::wstring(bytes.size() / 2, L'\0'), bytes.size() % 2 == 0,
                      bigEndian ? SettingsEncoding::Utf16Be : SettingsEncoding::Utf16Le};
-    out.text.reserve(bytes.size() / 2);
+    std::size_t put = 0;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char32_t high = unit(at);
-        if (IsHighHalf(high) && at + 3 < bytes.size()) {
-            const char32_t low = unit(at + 2);
-            if (IsLowHalf(low)) {
-                AppendWide(out.text, JoinHalves(high, low));
-                at += 2;
-                continue;
-            }
+        char32_t code = unit(at);
+        if (sizeof(wchar_t) > 2 && IsHighHalf(code) && at + 3 < bytes.size() &&
+            IsLowHalf(unit(at + 2))) {
+            code = JoinHalves(code, unit(at + 2));
+            at += 2;
         }
-        out.text += static_cast<wchar_t>(high);
+        out.text[put++] = static_cast<wchar_t>(code);
     }
+    out.text.resize(put);
     return out;
 }
 

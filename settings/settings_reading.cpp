@@ -12,11 +12,8 @@ SettingsReading::SettingsReading(SettingsText text) : text_(std::move(text)) {
     profile::Lines lines(whole);
     while (const auto line = lines.Next()) {
         if (const auto header = profile::HeaderName(line->text)) {
-            const auto at = [&](std::wstring_view part) {
-                return static_cast<std::size_t>(part.data() - whole.data());
-            };
-            if (!sections_.empty()) sections_.back().linesEnd = at(line->text);
-            sections_.push_back({at(*header), header->size(), line->after, whole.size()});
+            const auto nameAt = static_cast<std::size_t>(header->data() - whole.data());
+            sections_.push_back({nameAt, header->size(), line->after});
         }
     }
 }
@@ -25,8 +22,8 @@ std::wstring_view SettingsReading::Name(const Section& section) const {
     return std::wstring_view(text_.text).substr(section.nameAt, section.nameSize);
 }
 
-// Only the first section of the name is searched, as its lines alone, which the profile
-// rules read as the lines before any header.
+// Only the first section of the name is searched: the text from its lines on, whose lines
+// before the next header the profile rules read as the section of the empty name.
 std::optional<std::wstring> SettingsReading::Value(std::wstring_view section,
                                                    std::wstring_view key) const {
     const std::wstring_view text = text_.text;
@@ -34,7 +31,7 @@ std::optional<std::wstring> SettingsReading::Value(std::wstring_view section,
     if (wanted.empty()) return ProfileValue(text, L"", key);
     for (const Section& found : sections_) {
         if (!profile::NamesEqual(Name(found), wanted)) continue;
-        return ProfileValue(text.substr(found.linesAt, found.linesEnd - found.linesAt), L"", key);
+        return ProfileValue(text.substr(found.linesAt), L"", key);
     }
     return std::nullopt;
 }

@@ -26,12 +26,11 @@ public:
     std::optional<std::wstring> Value(std::wstring_view section, std::wstring_view key) const;
 
 private:
-    // A "[name]" line: its name, and the lines of its section, up to the next header.
+    // A "[name]" line: its name, and where the lines of its section begin.
     struct Section {
         std::size_t nameAt = 0;
         std::size_t nameSize = 0;
         std::size_t linesAt = 0;
-        std::size_t linesEnd = 0;
     };
 
     std::wstring_view Name(const Section& section) const;
