@@ -66,7 +66,6 @@ Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
 // the caller reads the file otherwise.
 Utf8Reading ReadUtf8(std::string_view bytes, bool stopAtInvalid) {
     Utf8Reading out;
-    out.text.reserve(bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto [length, valid] = SequenceAt(bytes, pos);

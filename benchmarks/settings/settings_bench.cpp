@@ -3,7 +3,11 @@
 //   platform  fifteen GetPrivateProfileStringA calls, the five captions three times;
 //   startup   the dialog's start-up: the file read and decoded once, the five captions;
 //   install   start-up, then the ｲﾝｽﾄｰﾙ button's check of the five captions to be written;
-//   switch    /install: the file read once, the captions of its plan and their check.
+//   switch    /install: the file read once, the captions of its plan and their check;
+//   decode    the file's bytes decoded as the settings module decodes them (not timed:
+//             the read);
+//   convert   one MultiByteToWideChar of the file's bytes in the system's code page, into
+//             room for a character a byte (not timed: the read).
 // It prints "settings_<what> <milliseconds>" for the run, and the captions it read, so
 // that a run that reads nothing shows.
 #include <cstdio>
@@ -36,6 +40,19 @@ struct SettingsBenchWorld {
     HeadlessToolkit toolkit{app};
     Services services{registry, *files, *ansi, *numbers, system, app, toolkit};
 };
+
+std::string FileBytes(const SettingsBenchWorld& world, const std::wstring& path) {
+    std::string bytes;
+    world.files->ReadAll(world.ansi->ToAnsi(path), bytes);
+    return bytes;
+}
+
+std::size_t Converted(const std::string& bytes) {
+    std::wstring text(bytes.size(), L'\0');
+    const int length = static_cast<int>(bytes.size());
+    return static_cast<std::size_t>(
+        MultiByteToWideChar(932, 0, bytes.data(), length, text.data(), length));
+}
 
 std::string Platform(const std::string& path) {
     std::string captions;
@@ -70,7 +87,9 @@ int wmain(int argc, wchar_t** argv) {
     using namespace tolvex;
     using namespace tolvex::bench;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tolvex_settings_bench platform|startup|install|switch FILE\n");
+        std::fprintf(stderr,
+                     "usage: tolvex_settings_bench platform|startup|install|switch|decode|convert "
+                     "FILE\n");
         return 2;
     }
     const std::wstring what = argv[1];
@@ -78,8 +97,14 @@ int wmain(int argc, wchar_t** argv) {
     SettingsBenchWorld world;
     std::string captions;
     bool refused = false;
+    const std::string bytes =
+        what == L"decode" || what == L"convert" ? FileBytes(world, path) : std::string();
     const Stopwatch stopwatch;
-    if (what == L"platform") {
+    if (what == L"decode") {
+        captions = std::to_string(DecodeSettingsFile(bytes, world.system).text.size());
+    } else if (what == L"convert") {
+        captions = std::to_string(Converted(bytes));
+    } else if (what == L"platform") {
         captions = Platform(world.ansi->ToAnsi(path));
     } else {
         SettingsReading settings;
