@@ -110,8 +110,8 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
+    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
+                            system,         world.app,    world.toolkit};
     ASSERT_EQ(system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
     std::size_t readAsUtf8 = 0;
@@ -169,8 +169,8 @@ TEST(SettingsReadDifferential, ReadsCharactersBeyondAsciiAsTheProfileReaderDoes)
     const testing::TempFolder folder;
     testing::World world;
     const Win32SystemInfo system;
-    const Services services{world.registry, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
+    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
+                            system,         world.app,    world.toolkit};
     folder.WriteFile(
         L"beyond.ini",
         AsUtf16Le(
