@@ -73,7 +73,7 @@ TEST_F(SettingsReadingTest, TheDialogReadsTheFileOnceAndInstallsTheListsCaptions
     EXPECT_EQ(files.settingsReads, 1);
     EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
     EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, L"*\\shell\\Tolvex1"),
-              std::string("Long name", 10));
+              std::string("Long name") + '\0');
 }
 
 TEST_F(SettingsReadingTest, AnInstallWithoutAWindowReadsTheFileOnceAndAnUninstallNever) {
@@ -81,7 +81,7 @@ TEST_F(SettingsReadingTest, AnInstallWithoutAWindowReadsTheFileOnceAndAnUninstal
     ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/install"}), host), SilentExit::Done);
     EXPECT_EQ(files.settingsReads, 1);
     EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, L"Folder\\shell\\Tolvex5"),
-              std::string("Details", 8));
+              std::string("Details") + '\0');
     ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/uninstall"}), host), SilentExit::Done);
     EXPECT_EQ(files.settingsReads, 1);
 }

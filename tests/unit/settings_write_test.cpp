@@ -63,7 +63,7 @@ const WriteCase kCases[] = {
     {"UnreadableFile", "[Menu1]\r\nTitle=\x83\x8D\x83\r\n", L"abc", std::nullopt},
     // Refused too where the bytes that form no character are the value to be replaced.
     {"UnreadableValue", "[Menu3]\r\nTitle=\x85\x40", L"abc", std::nullopt},
-    {"OddUtf16File", Utf16File(u"[Menu3]\r\nTitle=a", false) + "\x41", L"abc", std::nullopt},
+    {"OddUtf16File", Utf16File(u"[Menu3]\r\nTitle=a", false) + "A", L"abc", std::nullopt},
 };
 
 std::optional<std::string> FileBytes(const TempFolder& folder) {
