@@ -15,13 +15,13 @@
 #include <string>
 
 #include "benchmarks/support/stopwatch.h"
-#include "dialog/startup_checks.h"
-#include "dialog/walk_plan.h"
 #include "platform/portable/headless_application.h"
 #include "platform/portable/headless_toolkit.h"
 #include "platform/portable/memory_registry.h"
 #include "platform/services.h"
 #include "platform/win32/win32_system_info.h"
+#include "registration/startup_checks.h"
+#include "registration/walk_plan.h"
 #include "settings/caption_check.h"
 #include "settings/settings_file.h"
 

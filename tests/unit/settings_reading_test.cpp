@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_switches.h"
-#include "dialog/silent_run.h"
+#include "registration/command_switches.h"
+#include "registration/silent_run.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {
