@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "platform/portable/utf8_codec.h"
-#include "platform/win32/win32_system_info.h"
 #include "settings/settings_file.h"
+#include "tests/support/real_code_page_world.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/utf16_file.h"
-#include "tests/support/world.h"
 
 #include <windows.h>
 
@@ -47,11 +46,9 @@ constexpr const char* kNecSelected = "\xED\x40";
 
 TEST(SettingsWriteWine, TheUtf8BuildKeepsEveryOtherByteOfACodePage932File) {
     const testing::TempFolder folder;
-    testing::World world(MakeUtf8AnsiCodec());
-    const Win32SystemInfo system;
-    ASSERT_EQ(system.AnsiCodePage(), 932u);
-    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
-                            system,         world.app,    world.toolkit};
+    const testing::RealCodePageWorld real(MakeUtf8AnsiCodec());
+    const Services& services = real.services;
+    ASSERT_EQ(real.system.AnsiCodePage(), 932u);
     const std::string before = std::string("[Menu1]\r\nTitle=") + kLongPath +
                                "\r\n[Menu2]\r\nTitle=" + kNecSelected +
                                "\r\n[Menu3]\r\nTitle=x\r\n";
@@ -81,10 +78,8 @@ struct WriteQuery {
 // on a write, so the bytes are not compared.
 TEST(SettingsWriteWine, AWriteChangesWhatThePlatformReadsAsThePlatformsWriteDoes) {
     const testing::TempFolder folder;
-    testing::World world;
-    const Win32SystemInfo system;
-    const Services services{world.registry, *world.files, *world.ansi,  *world.numbers,
-                            system,         world.app,    world.toolkit};
+    const testing::RealCodePageWorld real;
+    const Services& services = real.services;
     const std::string file = Utf16File(
         u"k0=top\r\n[S]\r\n  k = old \r\nbare\r\n\r\n[T]\r\nx=y\r\n[s]\r\nk=later\r\n"
         u"[\u3000U\u3000]\r\nk=u\r\n[Caf\u00E9]\r\nk=c");
@@ -108,7 +103,7 @@ TEST(SettingsWriteWine, AWriteChangesWhatThePlatformReadsAsThePlatformsWriteDoes
         for (const WriteQuery& read : reads) {
             EXPECT_EQ(PlatformReadWide(ours, read.section, read.key),
                       PlatformReadWide(platform, read.section, read.key))
-                << world.ansi->ToAnsi(read.section + L"/" + read.key);
+                << real.world.ansi->ToAnsi(read.section + L"/" + read.key);
         }
     }
 }
