@@ -27,6 +27,8 @@ PORTABLE = INTERFACES + ["platform/portable"]
 MAY_INCLUDE = {
     "app/win32": ["app/win32", "dialog"] + MODULES + INTERFACES + ["platform/win32"],
     "app/headless": ["app/headless", "dialog"] + MODULES + INTERFACES,
+    "app/msi_captions": (["app/msi_captions", "dialog"] + MODULES + PORTABLE
+                         + ["platform/portable/world"]),
     "dialog": ["dialog"] + MODULES + INTERFACES,
     "registry": ["registry"] + INTERFACES,
     "settings": ["settings"] + INTERFACES,
