@@ -1,14 +1,12 @@
 # The WiX source of the Windows Installer package, as wixl takes it: wixl drops a
 # RegistryKey inside another, so every value names its whole key. What wixl cannot write
 # (the database's code page, RemoveRegistry, the key removal rows, component conditions and
-# attributes) msi_tables.cmake adds to the built database.
+# attributes) msi_tables.cmake adds to the built database; the choices kept come from
+# msi_choices.cmake.
 set(tolvex_upgrade_code 7E886225-5191-4EFB-8EF6-650ABBB37D7E)
 set(tolvex_product_name Tolvex)
 set(tolvex_manufacturer Tolvex)
-# Where the package keeps the administrator's TARGETS for repair, upgrade and maintenance.
-set(tolvex_choices_key "Software\\Tolvex")
-set(tolvex_choices_value Targets)
-
+include("${CMAKE_CURRENT_LIST_DIR}/msi_choices.cmake")
 # A GUID of its own for each name, the same in every build.
 function(fixed_guid out name)
     string(UUID guid NAMESPACE ${tolvex_upgrade_code} NAME "${name}" TYPE SHA1 UPPER)
@@ -51,17 +49,6 @@ function(key_component out target number path subkey formatted_caption)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The component that keeps the TARGETS of the install, read back by the search
-# TolvexKeptTargets.
-function(choices_component out)
-    fixed_guid(guid "component choices")
-    string(CONCAT text
-        "<Component Id=\"choices\" Guid=\"${guid}\" Win64=\"yes\">\n"
-        "  <RegistryValue Root=\"HKLM\" Type=\"string\" Key=\"${tolvex_choices_key}\" Name=\"${tolvex_choices_value}\" Value=\"[TARGETS]\" KeyPath=\"yes\"/>\n"
-        "</Component>\n")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # Command N's feature, titled by its caption (plain text, which msiexec does not format).
 function(command_feature out number caption refs)
     xml_text(title "${caption}")
@@ -73,29 +60,6 @@ function(command_feature out number caption refs)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# How TARGETS is found: given on the command line, else kept by the installed package,
-# else both; a new one given to an installed package reinstalls it, so that the command
-# keys of the new targets come and the others go (their components are transitive).
-set(tolvex_targets_actions [=[
-  <Property Id="TOLVEX_KEPT_TARGETS">
-    <RegistrySearch Id="TolvexKeptTargets" Root="HKLM" Key="@tolvex_choices_key@" Name="@tolvex_choices_value@" Type="raw" Win64="yes"/>
-  </Property>
-  <CustomAction Id="TolvexKeptTargets" Property="TARGETS" Value="[TOLVEX_KEPT_TARGETS]"/>
-  <CustomAction Id="TolvexDefaultTargets" Property="TARGETS" Value="both"/>
-  <CustomAction Id="TolvexNewTargets" Property="REINSTALL" Value="ALL"/>
-  <CustomAction Id="TolvexInstallLocation" Property="ARPINSTALLLOCATION" Value="[INSTALLDIR]"/>
-  <InstallUISequence>
-    <Custom Action="TolvexKeptTargets" Sequence="51">NOT TARGETS AND TOLVEX_KEPT_TARGETS</Custom>
-    <Custom Action="TolvexDefaultTargets" Sequence="52">NOT TARGETS</Custom>
-  </InstallUISequence>
-  <InstallExecuteSequence>
-    <Custom Action="TolvexKeptTargets" Sequence="51">NOT TARGETS AND TOLVEX_KEPT_TARGETS</Custom>
-    <Custom Action="TolvexDefaultTargets" Sequence="52">NOT TARGETS</Custom>
-    <Custom Action="TolvexNewTargets" Sequence="53">Installed AND NOT REMOVE AND NOT REINSTALL AND TOLVEX_KEPT_TARGETS AND TARGETS &lt;&gt; TOLVEX_KEPT_TARGETS</Custom>
-    <Custom Action="TolvexInstallLocation" Sequence="1001">NOT Installed OR REINSTALL</Custom>
-  </InstallExecuteSequence>
-]=])
-
 # Writes the source beside the folders "program" and "deploy" of the files and the icon
 # "program/Install.ico"; the lists command_key_* hold the ten keys (command_keys.cmake),
 # the variables tolvex_caption_N and tolvex_caption_formatted_N the captions
@@ -105,25 +69,28 @@ function(write_msi_source path version)
     files_component(program program program "Install.exe;Install.ini;ReadMe.txt;LICENSE.txt;CHANGELOG.md")
     files_component(companion companion program "Tolvex.Dll;Tolvex.hlp")
     files_component(deploy deploy deploy "ReadMe.txt;Tolvex.reg")
-    choices_component(choices)
+    choices_components(choices)
     set(key_components)
     foreach(number RANGE 1 5)
         string(CONCAT refs_${number} "    <ComponentRef Id=\"program\"/><ComponentRef Id=\"companion\"/>"
-                                     "<ComponentRef Id=\"deploy\"/><ComponentRef Id=\"choices\"/>\n")
+                                     "<ComponentRef Id=\"deploy\"/><ComponentRef Id=\"choices\"/>"
+                                     "<ComponentRef Id=\"choice${number}\"/>\n")
     endforeach()
     foreach(target number key subkey IN ZIP_LISTS command_key_targets command_key_numbers
                                                  command_key_paths command_key_subkeys)
         key_component(component ${target} ${number} "${key}" "${subkey}"
                       "${tolvex_caption_formatted_${number}}")
-        string(APPEND key_components "${component}")
-        string(APPEND refs_${number} "    <ComponentRef Id=\"${target}${number}\"/>\n")
+        clear_component(clear ${target} ${number})
+        string(APPEND key_components "${component}${clear}")
+        string(APPEND refs_${number} "    <ComponentRef Id=\"${target}${number}\"/>"
+                                     "<ComponentRef Id=\"clear_${target}${number}\"/>\n")
     endforeach()
     set(features)
     foreach(number RANGE 1 5)
         command_feature(feature ${number} "${tolvex_caption_${number}}" "${refs_${number}}")
         string(APPEND features "${feature}")
     endforeach()
-    string(CONFIGURE "${tolvex_targets_actions}" targets_actions @ONLY)
+    choices_actions(targets_actions)
     file(WRITE "${path}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
 <Product Id=\"${product_code}\" Name=\"${tolvex_product_name}\" Version=\"${version}\"
