@@ -9,7 +9,8 @@
 #   cmake -D version=... -D texts=<folder of the package's texts> -D program=<Install.exe>
 #         -D icon=<Install.ico> -D companion=<folder> -D keys=<command_keys.h>
 #         -D captions_tool=<msi_captions> -D epoch=<file> -D output=<.msi>
-#         [-D ini=<another Install.ini>] -P msi.cmake
+#         [-D ini=<another Install.ini>] [-D sign_pfx=<PKCS#12 file>] -P msi.cmake
+# With sign_pfx the package is signed once built (sign.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/command_keys.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/msi_source.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/msi_tables.cmake")
@@ -86,6 +87,14 @@ if(failed OR NOT said STREQUAL "")
     message(FATAL_ERROR "msibuild failed on ${built}:\n${said}")
 endif()
 
+if(sign_pfx)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "file=${built}" -D "pfx=${sign_pfx}"
+                            -D "epoch=${epoch}" -P "${CMAKE_CURRENT_LIST_DIR}/sign.cmake"
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${output_name} is not built: it could not be signed")
+    endif()
+endif()
 file(RENAME "${built}" "${output}")
 file(SHA256 "${output}" hash)
 file(WRITE "${output}.sha256" "${hash}  ${output_name}\n")
