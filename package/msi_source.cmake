@@ -49,15 +49,13 @@ function(key_component out target number path subkey formatted_caption)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Command N's feature, titled by its caption (plain text, which msiexec does not format).
+# Command N's feature, titled by its caption (plain text, which msiexec does not format),
+# with a description in Japanese.
 function(command_feature out number caption refs)
     xml_text(title "${caption}")
-    set(description "エクスプローラーの右クリック メニューにコマンド「${caption}」を加えます。")
-    xml_text(description "${description}")
-    string(CONCAT text
-        "  <Feature Id=\"Command${number}\" Title=\"${title}\" Description=\"${description}\" Level=\"1\">\n"
-        "${refs}  </Feature>\n")
-    set(${out} "${text}" PARENT_SCOPE)
+    xml_text(about "エクスプローラーの右クリック メニューにコマンド「${caption}」を加えます。")
+    set(${out} "  <Feature Id=\"Command${number}\" Title=\"${title}\" Description=\"${about}\" Level=\"1\">\n${refs}  </Feature>\n"
+        PARENT_SCOPE)
 endfunction()
 
 # Writes the source beside the folders "program" and "deploy" of the files and the icon

@@ -42,22 +42,21 @@ file(WRITE "${folder}/${id}.yaml" "${schema}.version.1.6.0.schema.json
 ${head}DefaultLocale: ja-JP
 ManifestType: version
 ${tail}")
-file(WRITE "${folder}/${id}.locale.ja-JP.yaml" "${schema}.defaultLocale.1.6.0.schema.json
-${head}PackageLocale: ja-JP
+# A locale's manifest: the default locale's or another one's.
+function(write_locale type locale description)
+    file(WRITE "${folder}/${id}.locale.${locale}.yaml" "${schema}.${type}.1.6.0.schema.json
+${head}PackageLocale: ${locale}
 Publisher: ${Manufacturer}
 PackageName: ${ProductName}
 License: MIT
-ShortDescription: エクスプローラーの右クリック メニューに、ファイル名やパス名をコピーするコマンドを加えます。
-ManifestType: defaultLocale
+ShortDescription: ${description}
+ManifestType: ${type}
 ${tail}")
-file(WRITE "${folder}/${id}.locale.en-US.yaml" "${schema}.locale.1.6.0.schema.json
-${head}PackageLocale: en-US
-Publisher: ${Manufacturer}
-PackageName: ${ProductName}
-License: MIT
-ShortDescription: Adds commands that copy file names and paths to the context menu of the Explorer.
-ManifestType: locale
-${tail}")
+endfunction()
+write_locale(defaultLocale ja-JP
+             "エクスプローラーの右クリック メニューに、ファイル名やパス名をコピーするコマンドを加えます。")
+write_locale(locale en-US
+             "Adds commands that copy file names and paths to the context menu of the Explorer.")
 file(WRITE "${folder}/${id}.installer.yaml" "${schema}.installer.1.6.0.schema.json
 ${head}InstallerType: msi
 Scope: machine

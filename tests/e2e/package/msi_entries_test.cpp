@@ -22,8 +22,8 @@ namespace {
 void PutForeignValues() {
     const std::wstring key = L"Software\\Classes\\" + CommandKey(Target::Files, 1);
     const std::wstring empty;
-    for (const auto& [path, name] : {std::pair{key, L"LegacyDisable"},
-                                     std::pair{key + L"\\command", L"DelegateExecute"}}) {
+    for (const auto& [path, name] :
+         {std::pair{key, L"LegacyDisable"}, std::pair{key + L"\\command", L"DelegateExecute"}}) {
         ASSERT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, path.c_str(), name, REG_SZ, empty.c_str(),
                                   sizeof(wchar_t)),
                   ERROR_SUCCESS);
@@ -70,18 +70,19 @@ TEST_F(MsiTest, TheEntryAndTheFeaturesTellWhatThePackageIs) {
     ASSERT_EQ(InstallPackage(kPackage), 0u);
     const std::vector<std::wstring> products = InstalledProducts();
     ASSERT_EQ(products.size(), 1u);
-    EXPECT_EQ(ProductInfo(products[0], INSTALLPROPERTY_INSTALLLOCATION),
-              InstalledFolder() + L"\\");
+    EXPECT_EQ(ProductInfo(products[0], INSTALLPROPERTY_INSTALLLOCATION), InstalledFolder() + L"\\");
     // The icon as msiexec keeps it for the entry: an icon file.
     const std::string icon = ReadBytes(ProductInfo(products[0], INSTALLPROPERTY_PRODUCTICON));
     EXPECT_TRUE(icon.starts_with(std::string("\0\0\1\0", 4))) << "no icon";
 
     EXPECT_EQ(QueryPackage(kPackage, L"SELECT `Title` FROM `Feature` ORDER BY `Feature`"),
               std::vector<std::wstring>(std::begin(kStagedCaptions), std::end(kStagedCaptions)));
-    EXPECT_EQ(QueryPackage(kPackage, L"SELECT `Description` FROM `Feature` WHERE `Feature` = "
-                                     L"'Command3'"),
-              std::vector<std::wstring>{
-                  L"エクスプローラーの右クリック メニューにコマンド「DOSファイル名をコピー」を加えます。"});
+    EXPECT_EQ(
+        QueryPackage(kPackage,
+                     L"SELECT `Description` FROM `Feature` WHERE `Feature` = "
+                     L"'Command3'"),
+        std::vector<std::wstring>{L"エクスプローラーの右クリック "
+                                  L"メニューにコマンド「DOSファイル名をコピー」を加えます。"});
     const std::vector<std::wstring> secure = QueryPackage(
         kPackage, L"SELECT `Value` FROM `Property` WHERE `Property` = 'SecureCustomProperties'");
     ASSERT_EQ(secure.size(), 1u);
@@ -99,9 +100,10 @@ std::pair<INSTALLSTATE, std::wstring> ComponentPath(const std::wstring& product,
 }
 
 TEST_F(MsiTest, TolvexDllIsTheKeyPathOfAComponentOfItsOwn) {
-    const std::vector<std::wstring> components = QueryPackage(
-        kPackage, L"SELECT `Component`.`ComponentId` FROM `Component`, `File` WHERE "
-                  L"`Component`.`KeyPath` = `File`.`File` AND `File`.`FileName` = 'Tolvex.Dll'");
+    const std::vector<std::wstring> components =
+        QueryPackage(kPackage,
+                     L"SELECT `Component`.`ComponentId` FROM `Component`, `File` WHERE "
+                     L"`Component`.`KeyPath` = `File`.`File` AND `File`.`FileName` = 'Tolvex.Dll'");
     ASSERT_EQ(components.size(), 1u);
     ASSERT_EQ(InstallPackage(kPackage), 0u);
     const std::wstring product = InstalledProducts().at(0);
