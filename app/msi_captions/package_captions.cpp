@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "dialog/fault_texts.h"
-#include "dialog/startup_checks.h"
+#include "registration/fault_texts.h"
+#include "registration/startup_checks.h"
 #include "platform/decimal_text.h"
 #include "settings/caption_check.h"
 

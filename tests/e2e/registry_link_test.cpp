@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/registry_link.h"
 #include "tests/support/win32_user_key.h"
@@ -20,9 +20,8 @@ namespace {
 
 using enum ControlId;
 
-const std::wstring kUninstalled = std::wstring(L"アン") + kInstalled;
 constexpr wchar_t kFailed[] = L"インストールに失敗しました。";
-const std::wstring kUninstallFailed = std::wstring(L"アン") + kFailed;
+constexpr wchar_t kUninstallFailed[] = L"アンインストールに失敗しました。";
 
 // What the ten places hold, each with everything under it.
 std::wstring TenKeys() {
