@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/decimal_text.h"
 #include "registration/fault_texts.h"
 #include "registration/startup_checks.h"
-#include "platform/decimal_text.h"
 #include "settings/caption_check.h"
 
 namespace tolvex {
