@@ -7,6 +7,7 @@
 #include "registration/fault_texts.h"
 #include "registration/startup_checks.h"
 #include "settings/caption_check.h"
+#include "settings/settings_file.h"
 
 namespace tolvex {
 namespace {
@@ -21,14 +22,15 @@ std::wstring RefusalReason(const RefusedCaption& refused) {
 
 std::variant<PackageCaptions, CaptionsRefused> ReadPackageCaptions(
     const Services& services, const std::wstring& settingsFile, const AnsiCodec& packageCodePage) {
+    const SettingsReading settings = ReadSettings(services, settingsFile);
     PackageCaptions captions;
     std::vector<CaptionToWrite> toWrite;
     for (std::size_t index = 0; index < captions.size(); ++index) {
         const int command = static_cast<int>(index) + 1;
-        captions[index] = CommandCaption(services, settingsFile, command);
+        captions[index] = CommandCaption(services, settings, command);
         toWrite.push_back({command, captions[index]});
     }
-    if (const auto refused = FindRefusedCaption(services, settingsFile, toWrite)) {
+    if (const auto refused = FindRefusedCaption(settings, toWrite)) {
         return CaptionsRefused{RefusalReason(*refused)};
     }
     for (const CaptionToWrite& caption : toWrite) {
