@@ -50,7 +50,8 @@ function(write_msi_source path version captions)
     files_component(program program
         "Install.exe;Install.ini;ReadMe.txt;LICENSE.txt;CHANGELOG.md;Tolvex.Dll;Tolvex.hlp")
     files_component(deploy deploy "ReadMe.txt;Tolvex.reg")
-    set(keys)
+    # Empty, not unset: an unset name would read the caller's "keys", the header's path.
+    set(keys "")
     set(features)
     foreach(number RANGE 1 5)
         set(refs_${number} "    <ComponentRef Id=\"program\"/><ComponentRef Id=\"deploy\"/>\n")
