@@ -12,6 +12,7 @@
 #include "tests/e2e/driver/file_bytes.h"
 #include "tests/e2e/driver/own_console.h"
 #include "tests/e2e/driver/registry_link.h"
+#include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/driver/staged_folder.h"
 #include "tests/e2e/driver/switch_run.h"
 
@@ -205,26 +206,18 @@ TEST_F(SwitchesTest, InstallWritesTheKeysThatTheDialogWritesWithTheSameChoices) 
 // Started as the Explorer or a shortcut starts it, with no console and no standard
 // handles, "/?" shows its box.
 TEST_F(SwitchesTest, UsageShowsInABoxAndEndsWithZero) {
-    std::wstring commandLine = L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &started));
-    const ScopedHandle thread(started.hThread);
-    const ScopedHandle process(started.hProcess);
-    const auto box = WaitForMessageBox(started.dwProcessId);
-    if (!box) TerminateProcess(process.Get(), 1);
+    const StartedProgram program(L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?", {},
+                                 StartedProgram::Handles::None);
+    ASSERT_TRUE(program.Started());
+    const auto box = WaitForMessageBox(program.Id());
+    if (!box) program.Terminate();
     ASSERT_TRUE(box.has_value()) << "no box came up";
     EXPECT_EQ(box->title, L"Install");
     EXPECT_EQ(box->icon, BoxIcon::Information);
     EXPECT_NE(box->text.find(L"/install [N ...] [/files | /folders]"), std::wstring::npos);
     PressOk(box->window);
-    ASSERT_EQ(WaitForSingleObject(process.Get(), 10000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ASSERT_TRUE(program.WaitForEnd(10000));
+    EXPECT_EQ(program.ExitCode(), 0u);
 }
 
 // From a prompt or a script, "/?" writes the usage as text and ends: no box waits.
