@@ -31,6 +31,8 @@ public:
     // UTF-8: 932 on a Japanese Windows.
     virtual std::uint32_t AnsiCodePage() const = 0;
     virtual SystemCodePageText FromAnsiCodePage(std::string_view bytes) const = 0;
+    // The identifier of the running process, which no other process running has.
+    virtual std::uint32_t ProcessId() const = 0;
 };
 
 }  // namespace tolvex

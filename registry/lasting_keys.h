@@ -7,10 +7,15 @@
 namespace tolvex {
 
 // True when a non-volatile subkey can be created below the opened key (which the handle
-// may create subkeys of). The registry tells it only by a creation: a probe subkey is
-// created and deleted through its handle at once; below a volatile key it is refused and
-// nothing is created. False when the probe fails in any other way, as the walk's own
-// creation would. A key of the probe's name that is there already is left as it is.
+// may create and list subkeys of). The registry tells it only by a creation: a probe
+// subkey is created and deleted through its handle at once; below a volatile key it is
+// refused and nothing is created. The probe's name is one that no other key there has,
+// "Tolvex.LastingProbe.<process id>.<number>", so that no key left there, by an earlier
+// run or by anyone, can stand in for it or block it. Before it, the probes that earlier
+// runs left are removed: keys of a probe's name (this form, or "Tolvex.LastingProbe" of
+// earlier versions) with neither values nor subkeys; one that cannot be opened or removed
+// stays, and does not count. False when the probe fails in any other way, as the walk's
+// own creation would.
 bool TakesLastingSubkeys(const Services& services, KeyHandle key);
 
 }  // namespace tolvex

@@ -41,4 +41,6 @@ SystemCodePageText Win32SystemInfo::FromAnsiCodePage(std::string_view bytes) con
     return out;
 }
 
+std::uint32_t Win32SystemInfo::ProcessId() const { return GetCurrentProcessId(); }
+
 }  // namespace tolvex
