@@ -9,7 +9,6 @@
 
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/file_bytes.h"
-#include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/driver/user_setting.h"
 #include "tests/support/nested_names.h"
 
@@ -134,18 +133,14 @@ TEST_P(BoxLinesTest, EveryLineOfTheUsageTakesOneRow) {
     const int row = RowHeight();
     ASSERT_GT(row, 0);
 
-    const StartedProgram program(L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?", {},
-                                 StartedProgram::Handles::None);
-    ASSERT_TRUE(program.Started());
-    const auto box = WaitForMessageBox(program.Id());
-    if (!box) program.Terminate();
-    ASSERT_TRUE(box.has_value()) << "no box came up";
-    EXPECT_EQ(box->icon, BoxIcon::Information);
-    EXPECT_GT(LineCount(box->text), 20);
-    EXPECT_EQ(TextHeight(box->window), LineCount(box->text) * row)
-        << ::testing::PrintToString(box->text);
-    PressOk(box->window);
-    EXPECT_TRUE(program.WaitForEnd(10000));
+    const UsageBoxRun usage(folder_.FilePath(L"Install.exe"));
+    ASSERT_TRUE(usage.box.has_value()) << "no box came up";
+    EXPECT_EQ(usage.box->icon, BoxIcon::Information);
+    EXPECT_GT(LineCount(usage.box->text), 20);
+    EXPECT_EQ(TextHeight(usage.box->window), LineCount(usage.box->text) * row)
+        << ::testing::PrintToString(usage.box->text);
+    PressOk(usage.box->window);
+    EXPECT_TRUE(usage.program.WaitForEnd(10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, BoxLinesTest, ::testing::Values(96, 144),

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/dialog_fixture.h"
+#include "tests/e2e/driver/counted_key.h"
 #include "tests/e2e/driver/registry_link.h"
 #include "tests/e2e/driver/switch_run.h"
 
@@ -32,21 +33,7 @@ void CreateKey(const std::wstring& path) {
 
 // The names of the subkeys of HKEY_CLASSES_ROOT\path, sorted.
 std::vector<std::wstring> Subkeys(const std::wstring& path) {
-    std::vector<std::wstring> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
-        return names;
-    }
-    wchar_t name[256];
-    for (DWORD index = 0;; ++index) {
-        DWORD length = sizeof name / sizeof name[0];
-        if (RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS) {
-            break;
-        }
-        names.emplace_back(name, length);
-    }
-    RegCloseKey(key);
+    std::vector<std::wstring> names = CountedSubkeys(path);
     std::sort(names.begin(), names.end());
     return names;
 }

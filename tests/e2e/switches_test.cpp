@@ -12,7 +12,6 @@
 #include "tests/e2e/driver/file_bytes.h"
 #include "tests/e2e/driver/own_console.h"
 #include "tests/e2e/driver/registry_link.h"
-#include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/driver/staged_folder.h"
 #include "tests/e2e/driver/switch_run.h"
 
@@ -206,18 +205,14 @@ TEST_F(SwitchesTest, InstallWritesTheKeysThatTheDialogWritesWithTheSameChoices) 
 // Started as the Explorer or a shortcut starts it, with no console and no standard
 // handles, "/?" shows its box.
 TEST_F(SwitchesTest, UsageShowsInABoxAndEndsWithZero) {
-    const StartedProgram program(L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?", {},
-                                 StartedProgram::Handles::None);
-    ASSERT_TRUE(program.Started());
-    const auto box = WaitForMessageBox(program.Id());
-    if (!box) program.Terminate();
-    ASSERT_TRUE(box.has_value()) << "no box came up";
-    EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Information);
-    EXPECT_NE(box->text.find(L"/install [N ...] [/files | /folders]"), std::wstring::npos);
-    PressOk(box->window);
-    ASSERT_TRUE(program.WaitForEnd(10000));
-    EXPECT_EQ(program.ExitCode(), 0u);
+    const UsageBoxRun usage(folder_.FilePath(L"Install.exe"));
+    ASSERT_TRUE(usage.box.has_value()) << "no box came up";
+    EXPECT_EQ(usage.box->title, L"Install");
+    EXPECT_EQ(usage.box->icon, BoxIcon::Information);
+    EXPECT_NE(usage.box->text.find(L"/install [N ...] [/files | /folders]"), std::wstring::npos);
+    PressOk(usage.box->window);
+    ASSERT_TRUE(usage.program.WaitForEnd(10000));
+    EXPECT_EQ(usage.program.ExitCode(), 0u);
 }
 
 // From a prompt or a script, "/?" writes the usage as text and ends: no box waits.
