@@ -280,7 +280,7 @@ protected:
     }
     // A copy of the package whose first caption the program refuses: it begins with '@'.
     static std::wstring RefusedPackage() {
-        const std::wstring folder = BesideUnpackedFolder(L"refused package");
+        std::wstring folder = BesideUnpackedFolder(L"refused package");
         RemoveFolder(folder);
         CopyFolder(UnpackedFolder(), folder);
         WriteBytes(folder + L"\\Install.ini",
