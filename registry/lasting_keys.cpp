@@ -1,11 +1,9 @@
 #include "registry/lasting_keys.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/decimal_text.h"
 #include "registry/held_key.h"
@@ -15,18 +13,8 @@ namespace tolvex {
 namespace {
 
 constexpr std::wstring_view kProbeName = L"Tolvex.LastingProbe";
-
-// The names of the key's subkeys; empty when they cannot be listed.
-std::vector<std::wstring> SubkeyNames(const Services& services, KeyHandle key) {
-    std::vector<std::wstring> names;
-    std::wstring name;
-    for (std::uint32_t index = 0;; ++index) {
-        const ErrorCode error = services.registry.EnumKeyName(key, index, name);
-        if (error == kErrorNoMoreItems) return names;
-        if (error != kErrorSuccess) return {};
-        names.push_back(name);
-    }
-}
+// How many names of this process a probe tries.
+constexpr int kProbeNames = 8;
 
 // A number of decimal digits, followed by the end or by a dot: where it ends, or npos.
 std::size_t DigitsEnd(const std::wstring& name, std::size_t from) {
@@ -36,20 +24,33 @@ std::size_t DigitsEnd(const std::wstring& name, std::size_t from) {
 }
 
 // Removes the probe that an earlier run left, opened as itself, when it holds nothing:
-// neither a value (a link has one) nor a subkey.
-void RemoveLeftOverProbe(const Services& services, KeyHandle parent, const std::wstring& name) {
+// neither a value (a link has one) nor a subkey. True when it is gone.
+bool RemoveLeftOverProbe(const Services& services, KeyHandle parent, const std::wstring& name) {
     const Level probe = OpenLevel(services, parent, name, kKeyDelete | kKeyEnumerateSubKeys);
-    if (probe.state != LevelState::Opened) return;
+    if (probe.state != LevelState::Opened) return false;
     const KeyHandle handle = probe.key.handle();
     std::wstring subkey;
     char valueName[1];
     std::uint32_t valueNameLength = sizeof valueName;
-    if (services.registry.EnumKeyName(handle, 0, subkey) != kErrorNoMoreItems ||
-        services.registry.EnumValue(handle, 0, valueName, valueNameLength, nullptr, nullptr) !=
-            kErrorNoMoreItems) {
-        return;
-    }
-    services.registry.DeleteOpenedKey(handle);
+    return services.registry.EnumKeyName(handle, 0, subkey) == kErrorNoMoreItems &&
+           services.registry.EnumValue(handle, 0, valueName, valueNameLength, nullptr, nullptr) ==
+               kErrorNoMoreItems &&
+           services.registry.DeleteOpenedKey(handle) == kErrorSuccess;
+}
+
+// Creates the probe of the name and deletes it again: whether it was made anew, below a
+// key that takes it.
+ErrorCode Probe(const Services& services, KeyHandle key, const std::wstring& name) {
+    KeyHandle handle = 0;
+    std::uint32_t disposition = 0;
+    const ErrorCode created = services.registry.CreateChildAsItself(
+        key, name, kRegOptionNonVolatile, kKeyDelete | kKeyQueryValue, handle, disposition);
+    if (created != kErrorSuccess) return created;
+    const HeldKey probe(services.registry, handle);
+    if (disposition != kRegCreatedNewKey) return kErrorAlreadyExists;
+    // Another run that took it for a left-over one may have removed it meanwhile.
+    const ErrorCode deleted = services.registry.DeleteOpenedKey(probe.handle());
+    return deleted == kErrorKeyDeleted ? kErrorSuccess : deleted;
 }
 
 // Whether the name is one that a probe has, or had in earlier versions.
@@ -67,31 +68,23 @@ bool IsProbeName(const std::wstring& name) {
 }  // namespace
 
 bool TakesLastingSubkeys(const Services& services, KeyHandle key) {
-    const std::vector<std::wstring> names = SubkeyNames(services, key);
-    for (const std::wstring& name : names) {
-        if (IsProbeName(name)) RemoveLeftOverProbe(services, key, name);
+    std::wstring name;
+    for (std::uint32_t index = 0;
+         services.registry.EnumKeyName(key, index, name) == kErrorSuccess;) {
+        // A removed key's place in the list goes to the next one.
+        if (!IsProbeName(name) || !RemoveLeftOverProbe(services, key, name)) ++index;
     }
-    // The first number whose name no key there had: a key of it that is there at the
-    // creation was made since, by someone else.
+    // A name of this process that a key which stays there has already (one that nobody
+    // may open refuses the creation) passes to the next number.
     const std::wstring prefix =
         std::wstring(kProbeName) + L"." + DecimalText(services.system.ProcessId()) + L".";
-    long long number = 0;
-    while (std::find(names.begin(), names.end(), prefix + DecimalText(number)) != names.end()) {
-        ++number;
+    for (int number = 0; number < kProbeNames; ++number) {
+        const ErrorCode probed = Probe(services, key, prefix + DecimalText(number));
+        if (probed != kErrorAccessDenied && probed != kErrorAlreadyExists) {
+            return probed == kErrorSuccess;
+        }
     }
-    const std::wstring name = prefix + DecimalText(number);
-    KeyHandle handle = 0;
-    std::uint32_t disposition = 0;
-    if (services.registry.CreateChildAsItself(key, name, kRegOptionNonVolatile,
-                                              kKeyDelete | kKeyQueryValue, handle,
-                                              disposition) != kErrorSuccess) {
-        return false;
-    }
-    const HeldKey probe(services.registry, handle);
-    if (disposition != kRegCreatedNewKey) return false;
-    // Another run that took it for a left-over one may have removed it meanwhile.
-    const ErrorCode deleted = services.registry.DeleteOpenedKey(probe.handle());
-    return deleted == kErrorSuccess || deleted == kErrorKeyDeleted;
+    return false;
 }
 
 }  // namespace tolvex

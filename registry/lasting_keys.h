@@ -9,13 +9,13 @@ namespace tolvex {
 // True when a non-volatile subkey can be created below the opened key (which the handle
 // may create and list subkeys of). The registry tells it only by a creation: a probe
 // subkey is created and deleted through its handle at once; below a volatile key it is
-// refused and nothing is created. The probe's name is one that no other key there has,
-// "Tolvex.LastingProbe.<process id>.<number>", so that no key left there, by an earlier
-// run or by anyone, can stand in for it or block it. Before it, the probes that earlier
-// runs left are removed: keys of a probe's name (this form, or "Tolvex.LastingProbe" of
-// earlier versions) with neither values nor subkeys; one that cannot be opened or removed
-// stays, and does not count. False when the probe fails in any other way, as the walk's
-// own creation would.
+// refused and nothing is created. The probe's name is "Tolvex.LastingProbe.<process
+// id>.<number>", the next number when a key of that name is there already, so that no
+// key there, left by an earlier run or made by anyone, can stand in for it or block it.
+// Before it, the probes that earlier runs left are removed: keys of a probe's name (this
+// form, or "Tolvex.LastingProbe" of earlier versions) with neither values nor subkeys;
+// one that cannot be opened or removed stays. False when the probe fails in any other
+// way, as the walk's own creation would.
 bool TakesLastingSubkeys(const Services& services, KeyHandle key);
 
 }  // namespace tolvex

@@ -317,7 +317,7 @@ TEST_F(CommandWalkTest, TheProbeTakesAwayOnlyLeftOverProbesAndIsNotBlocked) {
     const std::wstring shell = L"*\\shell\\";
     // Left by earlier runs: the name of earlier versions and names of this form.
     for (const wchar_t* name :
-         {L"Tolvex.LastingProbe", L"Tolvex.LastingProbe.17.0", L"Tolvex.LastingProbe.4242.0"}) {
+         {L"Tolvex.LastingProbe", L"Tolvex.LastingProbe.17.0", L"Tolvex.LastingProbe.4242.1"}) {
         Create(shell + name);
     }
     // Names that no probe has, and probes that hold something.
@@ -338,7 +338,7 @@ TEST_F(CommandWalkTest, TheProbeTakesAwayOnlyLeftOverProbesAndIsNotBlocked) {
     world.registry.SetValueEx(valued, "", kRegSz, reinterpret_cast<const std::uint8_t*>("x"), 2);
     world.registry.CloseKey(valued);
     // Probes that nobody may change, one of them of this process's first name.
-    for (const wchar_t* name : {L"Tolvex.LastingProbe.9.0", L"Tolvex.LastingProbe.4242.1"}) {
+    for (const wchar_t* name : {L"Tolvex.LastingProbe.9.0", L"Tolvex.LastingProbe.4242.0"}) {
         world.registry.SetReadOnly(kHkeyLocalMachine, world.ansi->ToAnsi(Machine(shell + name)));
         kept.emplace_back(name);
     }
