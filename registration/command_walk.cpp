@@ -4,15 +4,15 @@
 // change before it is an install's probe of the deepest level that is there (with the
 // removal of probes that earlier runs left), a key of its own made and removed at once,
 // which tells whether that level takes ordinary keys (lasting_keys.h).
-#include "dialog/command_walk.h"
+#include "registration/command_walk.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "dialog/command_branch.h"
 #include "platform/decimal_text.h"
+#include "registration/command_branch.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
 #include "registry/lasting_keys.h"
