@@ -76,6 +76,7 @@ struct UsageBoxRun {
 };
 
 inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
+inline constexpr wchar_t kUninstalled[] = L"アンインストールに成功しました！";
 
 // The text in the code page, as Windows converts it: a character that the code page lacks
 // becomes "?".
