@@ -26,7 +26,8 @@ std::size_t DigitsEnd(const std::wstring& name, std::size_t from) {
 // Removes the probe that an earlier run left, opened as itself, when it holds nothing:
 // neither a value (a link has one) nor a subkey. True when it is gone.
 bool RemoveLeftOverProbe(const Services& services, KeyHandle parent, const std::wstring& name) {
-    const Level probe = OpenLevel(services, parent, name, kKeyDelete | kKeyEnumerateSubKeys);
+    const Level probe =
+        OpenLevel(services.registry, parent, name, kKeyDelete | kKeyEnumerateSubKeys);
     if (probe.state != LevelState::Opened) return false;
     const KeyHandle handle = probe.key.handle();
     std::wstring subkey;
