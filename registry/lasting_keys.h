@@ -12,10 +12,11 @@ namespace tolvex {
 // refused and nothing is created. The probe's name is "Tolvex.LastingProbe.<process
 // id>.<number>", the next number when a key of that name is there already, so that no
 // key there, left by an earlier run or made by anyone, can stand in for it or block it.
-// Before it, the probes that earlier runs left are removed: keys of a probe's name (this
-// form, or "Tolvex.LastingProbe" of earlier versions) with neither values nor subkeys;
-// one that cannot be opened or removed stays. False when the probe fails in any other
-// way, as the walk's own creation would.
+// Before it, the probes that earlier runs left are removed: keys whose names begin with
+// "Tolvex.LastingProbe" (this form, the one name of earlier versions), which no other
+// program's key has, with neither values nor subkeys; one that cannot be opened or
+// removed stays. False when the probe fails in any other way, as the walk's own creation
+// would.
 bool TakesLastingSubkeys(const Services& services, KeyHandle key);
 
 }  // namespace tolvex

@@ -320,12 +320,10 @@ TEST_F(CommandWalkTest, TheProbeTakesAwayOnlyLeftOverProbesAndIsNotBlocked) {
          {L"Tolvex.LastingProbe", L"Tolvex.LastingProbe.17.0", L"Tolvex.LastingProbe.4242.1"}) {
         Create(shell + name);
     }
-    // Names that no probe has, and probes that hold something.
-    std::vector<std::wstring> kept = {L"Tolvex.LastingProbeX",      L"Tolvex.LastingProbe.1",
-                                      L"Tolvex.LastingProbe.1.2.3", L"Tolvex.LastingProbe.a.0",
-                                      L"Tolvex.LastingProbe..0",    L"Tolvex.LastingProbe.1.",
-                                      L"tolvex.lastingprobe.x",     L"Tolvex.LastingProbe.5.5",
-                                      L"Tolvex.LastingProbe.6.6",   L"Tolvex.LastingProbe.7.7"};
+    // Names of other programs' keys, and probes that hold something.
+    std::vector<std::wstring> kept = {L"Tolvex.LastingProb",      L"Tolvex1.LastingProbe",
+                                      L"tolvex.lastingprobe.x",   L"Tolvex.LastingProbe.5.5",
+                                      L"Tolvex.LastingProbe.6.6", L"Tolvex.LastingProbe.7.7"};
     for (const std::wstring& name : kept) Create(shell + name);
     Create(shell + L"Tolvex.LastingProbe.5.5\\child");
     MarkLink(shell + L"Tolvex.LastingProbe.6.6");
