@@ -42,6 +42,8 @@ public:
     // Characters without a place in the code page become its default character, never a
     // look-alike.
     virtual SystemCodePageBytes ToAnsiCodePage(std::wstring_view text) const = 0;
+    // The identifier of the running process, which no other process running has.
+    virtual std::uint32_t ProcessId() const = 0;
 };
 
 }  // namespace tolvex

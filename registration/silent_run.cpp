@@ -19,31 +19,46 @@
 namespace tolvex {
 namespace {
 
+// Its lines are broken here, as every box's are, each short enough that the message box
+// does not wrap it at 96 or 144 dpi.
 constexpr const wchar_t* kUsage =
-    L"Install.exe /install [N ...] [/files | /folders] [/allusers | /currentuser]\r\n"
+    L"Install.exe /install [N ...] [/files | /folders]\r\n"
+    L"    [/allusers | /currentuser]\r\n"
     L"Install.exe /uninstall [/allusers | /currentuser]\r\n"
     L"Install.exe [/allusers | /currentuser]\r\n"
     L"Install.exe /?\r\n"
     L"\r\n"
-    L"/install: コマンド N（1～5、複数可。省略するとすべて）をインストールし、"
-    L"ほかのコマンドを削除します。\r\n"
-    L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
-    L"どちらもないときは両方に適用します。\r\n"
+    L"/install: コマンド N（1～5、複数可。省略するとすべて）を\r\n"
+    L"    インストールし、ほかのコマンドを削除します。\r\n"
+    L"/files: ファイルにだけ適用します。\r\n"
+    L"/folders: フォルダにだけ適用します。\r\n"
+    L"    どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
-    L"/allusers: すべてのユーザーのメニュー（HKLM\\Software\\Classes）に。管理者が必要です。\r\n"
-    L"/currentuser: このユーザーのメニュー（HKCU\\Software\\Classes）に。権限は要りません。\r\n"
-    L"どちらもないときは、管理者として動くとすべてのユーザー、そうでなければこのユーザーです。\r\n"
+    L"/allusers: すべてのユーザーのメニューに\r\n"
+    L"    （HKLM\\Software\\Classes）。管理者が必要です。\r\n"
+    L"/currentuser: このユーザーのメニューに\r\n"
+    L"    （HKCU\\Software\\Classes）。権限は要りません。\r\n"
+    L"    どちらもないときは、管理者として動くと\r\n"
+    L"    すべてのユーザー、ほかはこのユーザーです。\r\n"
     L"/?: この説明を表示します。\r\n"
-    L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
+    L"スイッチを付けるとウィンドウを開かずに処理し、\r\n"
+    L"なければダイアログが開きます。\r\n"
     L"\r\n"
     L"終了コード:\r\n"
     L"0  完了\r\n"
     L"1  レジストリのキーを書き込めないか、削除できない\r\n"
-    L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe、\r\n"
-    L"   Install.ini の書き込めない名前、管理者でない /allusers、このユーザーに使えない\r\n"
-    L"   /currentuser）\r\n"
-    L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ（/files と /folders、\r\n"
-    L"    /uninstall や /? とほかの引数など）。何も変更していません";
+    L"2  ここでは実行できない。何も変更していません\r\n"
+    L"   （見つからないファイル、使えないフォルダ、\r\n"
+    L"   同じユーザーの実行中の Install.exe、\r\n"
+    L"   ロックの名前を持つほかのプログラム、\r\n"
+    L"   Install.ini の書き込めない名前、\r\n"
+    L"   文字コードを判別できない Install.ini、\r\n"
+    L"   管理者でない /allusers、\r\n"
+    L"   このユーザーに使えない /currentuser）\r\n"
+    L"87  不明なスイッチかコマンド番号、または一緒に\r\n"
+    L"    使えないスイッチ（/files と /folders、\r\n"
+    L"    /uninstall や /? とほかの引数など）。\r\n"
+    L"    何も変更していません";
 
 // One line from its parts.
 std::wstring Joined(std::initializer_list<std::wstring_view> parts) {

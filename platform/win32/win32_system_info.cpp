@@ -68,4 +68,6 @@ SystemCodePageBytes Win32SystemInfo::ToAnsiCodePage(std::wstring_view text) cons
     return out;
 }
 
+std::uint32_t Win32SystemInfo::ProcessId() const { return GetCurrentProcessId(); }
+
 }  // namespace tolvex
