@@ -24,7 +24,8 @@ public:
     ~Win32Form() override;
 
     // Creates the window hidden and raises the load event; false when the window, one of
-    // its controls or its menu cannot be made. Closed() then tells whether the load event closed it.
+    // its controls or its menu cannot be made. Closed() then tells whether the load event
+    // closed it.
     bool Load(FormEvents& events);
     bool Closed() const { return closed_; }
     // Shows the loaded window and processes messages until it is gone; returns the exit
