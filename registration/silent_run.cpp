@@ -74,14 +74,13 @@ std::wstring Chosen(const CommandSwitches& switches) {
     }
 }
 
-CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDir,
-                             const CommandSwitches& switches) {
-    const std::wstring settingsFile = IniFilePath(services);
+CommandWalkPlan SwitchesPlan(const Services& services, const SettingsReading& settings,
+                             const std::wstring& appDir, const CommandSwitches& switches) {
     CommandChoices choices;
     for (std::size_t index = 0; index < choices.size(); ++index) {
         const int command = static_cast<int>(index) + 1;
         choices[index] = {switches.commands[index], switches.targets,
-                          CommandCaption(services, settingsFile, command)};
+                          CommandCaption(services, settings, command)};
     }
     return InstallPlan(appDir, choices);
 }
@@ -139,9 +138,12 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
         host.WriteLine(whyNot);
         return SilentExit::CannotRun;
     }
+    // An install reads the settings file once, for the captions and their check.
+    const SettingsReading settings =
+        install ? ReadSettings(services, IniFilePath(services)) : SettingsReading{};
     const CommandWalkPlan plan =
-        install ? SwitchesPlan(services, appDir, switches) : CommandWalkPlan{};
-    if (const auto refused = RefusedPlanCaption(services, plan)) {
+        install ? SwitchesPlan(services, settings, appDir, switches) : CommandWalkPlan{};
+    if (const auto refused = RefusedPlanCaption(settings, plan)) {
         host.WriteLine(RefusedCaptionLine(*refused));
         return SilentExit::CannotRun;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/ansi_codec.h"
 #include "platform/system_info.h"
@@ -20,6 +21,11 @@ public:
         SystemCodePageText out{codePage_.FromAnsi(bytes), true};
         out.whole = codePage_.ToAnsi(out.text) == bytes;
         return out;
+    }
+
+    SystemCodePageBytes ToAnsiCodePage(std::wstring_view text) const override {
+        AnsiText out = codePage_.ToAnsiText(text);
+        return {std::move(out.bytes), out.lossless};
     }
 
     std::uint32_t platformId = kVerPlatformWin32Nt;

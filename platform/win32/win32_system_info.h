@@ -11,6 +11,7 @@ public:
     std::uint32_t PlatformId() const override;
     std::uint32_t AnsiCodePage() const override;
     SystemCodePageText FromAnsiCodePage(std::string_view bytes) const override;
+    SystemCodePageBytes ToAnsiCodePage(std::wstring_view text) const override;
 };
 
 }  // namespace tolvex
