@@ -79,9 +79,9 @@ Win32Form::~Win32Form() {
 bool Win32Form::Load(FormEvents& events) {
     events_ = &events;
     CreateMainWindow();
-    if (!window_) return false;
-    CreateControls();
-    CreateMenu();
+    // A dialog short of a control, of its list or of its menu is not shown: the dialog
+    // logic relies on all of them.
+    if (!window_ || !CreateControls() || !CreateMenu()) return false;
     events.OnLoad();
     if (closed_) {
         // The quit message of the window closed in the load event is not left behind
@@ -133,7 +133,7 @@ void Win32Form::CreateMainWindow() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Form::CreateControls() {
+bool Win32Form::CreateControls() {
     std::vector<Control*> byTabOrder;
     for (const auto& control : controls_) {
         const ControlKind kind = control->layout.kind;
@@ -154,7 +154,7 @@ void Win32Form::CreateControls() {
     for (Control* control : byTabOrder) {
         const RECT pixels = TwipsToPixels(ClientBounds(control->layout, layout_), dpi);
         control->window = CreateControlWindow(window_.Get(), control->layout, pixels);
-        if (control->window == nullptr) continue;
+        if (control->window == nullptr) return false;
         control->font =
             std::make_unique<Win32ControlFont>(control->window, initialFont, dpi, fonts_);
         NameControl(*control);
@@ -164,6 +164,7 @@ void Win32Form::CreateControls() {
         }
     }
     SendFramesToBack();
+    return list_ != nullptr;
 }
 
 void Win32Form::NameControl(const Control& control) const {
@@ -185,14 +186,18 @@ void Win32Form::SendFramesToBack() {
     }
 }
 
-void Win32Form::CreateMenu() {
+bool Win32Form::CreateMenu() {
     menu_.Reset(CreatePopupMenu());
+    if (!menu_) return false;
     for (const auto& control : controls_) {
         if (control->layout.kind != ControlKind::MenuEntry) continue;
-        AppendMenuW(menu_.Get(), MF_STRING,
-                    static_cast<UINT_PTR>(ControlWindowId(control->layout.id)),
-                    control->layout.caption.c_str());
+        if (!AppendMenuW(menu_.Get(), MF_STRING,
+                         static_cast<UINT_PTR>(ControlWindowId(control->layout.id)),
+                         control->layout.caption.c_str())) {
+            return false;
+        }
     }
+    return true;
 }
 
 void Win32Form::PlaceControls() {

@@ -23,8 +23,9 @@ public:
     Win32Form& operator=(const Win32Form&) = delete;
     ~Win32Form() override;
 
-    // Creates the window hidden and raises the load event; false when the window cannot
-    // be made. Closed() then tells whether the load event closed it.
+    // Creates the window hidden and raises the load event; false when the window, one of
+    // its controls or its menu cannot be made. Closed() then tells whether the load event
+    // closed it.
     bool Load(FormEvents& events);
     bool Closed() const { return closed_; }
     // Shows the loaded window and processes messages until it is gone; returns the exit
@@ -69,12 +70,13 @@ private:
     LRESULT OnDestroy();
 
     void CreateMainWindow();
-    void CreateControls();
+    // False when a control cannot be made, or the layout has no list.
+    bool CreateControls();
     // Names the control for screen readers where the layout gives it a name, and shows
     // the name as the tooltip of a button without caption.
     void NameControl(const Control& control) const;
     void SendFramesToBack();
-    void CreateMenu();
+    bool CreateMenu();
     void PlaceControls();
     void RealizeFonts() const;
     // Hands the control the font set for it, if that changed; a label that sizes to its

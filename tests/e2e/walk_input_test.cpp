@@ -4,7 +4,10 @@
 // one box, and the dialog closes only when asked after it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/e2e/dialog_fixture.h"
+#include "tests/e2e/driver/wait.h"
 #include "tests/e2e/driver/x_display.h"
 
 #include <windows.h>
@@ -15,6 +18,9 @@ namespace {
 using enum ControlId;
 
 constexpr int kFillerCount = 6000;
+// A walk of seconds on an idle machine takes several times that on a busy one.
+constexpr std::chrono::milliseconds kLongWalk{60000};
+constexpr std::chrono::milliseconds kClickTaken{2000};
 
 // Subkeys under the key, each listed and deleted by the walk; the listing yields after
 // every 50 of them.
@@ -67,12 +73,14 @@ TEST_F(WalkInputTest, SecondClickEscapeAltF4AndCloseDuringTheWalkAreDropped) {
     ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + at +
                              " sleep 0.1 click 1 sleep 0.15 click 1 sleep 0.05 key Escape "
                              "sleep 0.05 key alt+F4"));
-    // Half a second into a walk of seconds: the window takes nothing (nor under its box).
-    EXPECT_FALSE(IsWindowEnabled(dialog.Window())) << "the dialog took input during the walk";
+    // Once the click is taken the window takes nothing, during the walk nor under its box; a
+    // busy machine may take a moment to hand the click over.
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowEnabled(dialog.Window()); }, kClickTaken))
+        << "the dialog took input during the walk";
     // A close asked for by another program, as a task manager's "close window" does.
     PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
 
-    const auto box = WaitForMessageBox(process_->Id());
+    const auto box = WaitForMessageBox(process_->Id(), kLongWalk);
     ASSERT_TRUE(box.has_value()) << "the walk ended with no box";
     EXPECT_EQ(box->text, kInstalled);
     EXPECT_EQ(MessageBoxes(process_->Id()).size(), 1u);

@@ -1,5 +1,6 @@
 // Install.exe: builds the platform services, the dialog window and its logic, and runs
 // the window until it closes; with switches, runs them without a window.
+#include "app/win32/dialog_not_opened.h"
 #include "app/win32/one_dialog.h"
 #include "app/win32/run_without_window.h"
 #include "app/win32/win32_form.h"
@@ -35,7 +36,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     }
     tolvex::Win32Form form(tolvex::FmainLayout(decision.scope.scope), world.app);
     tolvex::Fmain dialog(world.services, form, world.account, decision.scope);
-    if (!form.Load(dialog)) return 1;
+    if (!form.Load(dialog)) {
+        tolvex::ReportDialogNotOpened(world.toolkit);
+        return tolvex::kDialogNotOpenedExitCode;
+    }
     // The load event closed the dialog after its stop box.
     if (form.Closed()) return 0;
     // A second start that passes its checks shows the running dialog and ends; the start

@@ -76,11 +76,14 @@ MessageBoxView ReadMessageBox(HWND box) {
     return view;
 }
 
-std::optional<MessageBoxView> WaitForMessageBox(DWORD processId) {
-    HWND box = WaitFor([&]() -> HWND {
-        const std::vector<HWND> boxes = MessageBoxes(processId);
-        return boxes.empty() ? nullptr : boxes.front();
-    });
+std::optional<MessageBoxView> WaitForMessageBox(DWORD processId,
+                                                std::chrono::milliseconds timeout) {
+    HWND box = WaitFor(
+        [&]() -> HWND {
+            const std::vector<HWND> boxes = MessageBoxes(processId);
+            return boxes.empty() ? nullptr : boxes.front();
+        },
+        timeout);
     if (box == nullptr) return std::nullopt;
     return ReadMessageBox(box);
 }
