@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "registry/key_level.h"
 #include "registry/registry_limits.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "platform/services.h"
 #include "registry/held_key.h"
@@ -14,8 +14,8 @@ namespace tolvex {
 // The keys of a tree in one list, each after its parent, the top key first: however
 // deep the registry nests them, no walk over them recurses. A key holds what the walk
 // needs of it, 16 bytes: its handle, where its children end in the list (they follow
-// those of the key before it) and whether it is a link. The keys still held are closed
-// when the tree goes.
+// those of the key before it) and whether it is a link. The list grows by blocks, never
+// copied to a larger one. The keys still held are closed when the tree goes.
 class OpenedTree {
 public:
     OpenedTree() = default;
@@ -40,7 +40,7 @@ private:
     bool DeleteKeyAt(Registry& registry, std::uint32_t index);
 
     Registry* registry_ = nullptr;
-    std::vector<Key> keys_;
+    std::deque<Key> keys_;
 
     friend OpenedTree TreeOf(HeldKey top, bool link);
     friend bool OpenSubtree(const Services& services, OpenedTree& tree, std::uint32_t access);
