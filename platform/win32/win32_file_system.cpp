@@ -1,12 +1,14 @@
 // The file system of the Windows build: the shell's PathFileExistsA, the file attribute
 // calls and whole-file reads and writes with CreateFileA, with GetLastError's codes.
+// SHLWAPI is loaded at the first check of a path, not with the process: the program's
+// start then loads the DLLs that any dialog program loads, and only then this one.
 #include "platform/file_system.h"
 
 #include <algorithm>
 
 #include "platform/win32/scoped_win32.h"
+#include "platform/win32/system_function.h"
 
-#include <shlwapi.h>
 #include <windows.h>
 
 namespace tolvex {
@@ -17,7 +19,10 @@ ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
 class Win32FileSystem final : public FileSystem {
 public:
     bool PathExists(const std::string& path) const override {
-        return PathFileExistsA(path.c_str()) != FALSE;
+        using PathFileExists = BOOL(WINAPI*)(LPCSTR);
+        static const auto exists =
+            LoadSystemFunction<PathFileExists>(L"shlwapi.dll", "PathFileExistsA");
+        return exists != nullptr && exists(path.c_str()) != FALSE;
     }
 
     std::optional<std::uint32_t> ReadAttributes(const std::string& path) const override {
