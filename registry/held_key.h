@@ -31,7 +31,7 @@ public:
 
     // Gives the key up without closing it, to what holds it from now on.
     KeyHandle Release() { return std::exchange(handle_, 0); }
-    Registry* registry() const { return registry_; }
+    PathRegistry* registry() const { return registry_; }
 
     // Closes the key now; what the close reported, or kErrorInvalidHandle when no key
     // is held.

@@ -63,7 +63,7 @@ bool OpenedTree::OpenChildren(const Services& services, std::uint32_t parent,
     return whole && listed == kErrorNoMoreItems;
 }
 
-bool OpenedTree::DeleteKeyAt(Registry& registry, std::uint32_t index) {
+bool OpenedTree::DeleteKeyAt(PathRegistry& registry, std::uint32_t index) {
     const KeyHandle handle = std::exchange(keys_[index].handle, 0);
     const bool deleted = registry.DeleteOpenedKey(handle) == kErrorSuccess;
     registry.CloseKey(handle);

@@ -37,9 +37,9 @@ private:
     void CloseAll();
     std::uint32_t ChildrenBegin(std::uint32_t index) const;
     bool OpenChildren(const Services& services, std::uint32_t parent, std::uint32_t access);
-    bool DeleteKeyAt(Registry& registry, std::uint32_t index);
+    bool DeleteKeyAt(PathRegistry& registry, std::uint32_t index);
 
-    Registry* registry_ = nullptr;
+    PathRegistry* registry_ = nullptr;
     std::deque<Key> keys_;
 
     friend OpenedTree TreeOf(HeldKey top, bool link);

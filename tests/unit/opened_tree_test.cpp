@@ -17,7 +17,7 @@ protected:
 
     // The tree of HKEY_CURRENT_USER\T with every key below it opened.
     OpenedTree OpenedT() {
-        Level top = OpenLevel(services, RootHandle(kHkeyCurrentUser), L"T", kKeyAllAccess);
+        Level top = OpenLevel(world.registry, RootHandle(kHkeyCurrentUser), L"T", kKeyAllAccess);
         OpenedTree tree = TreeOf(std::move(top.key), false);
         EXPECT_TRUE(OpenSubtree(services, tree, kKeyAllAccess));
         return tree;
