@@ -1,7 +1,5 @@
 // The file system of the Windows build: the shell's PathFileExistsA, the file attribute
 // calls and whole-file reads and writes with CreateFileA, with GetLastError's codes.
-// SHLWAPI is loaded at the first check of a path, not with the process: the program's
-// start then loads the DLLs that any dialog program loads, and only then this one.
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -16,12 +14,23 @@ namespace {
 
 ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
 
+using PathFileExistsFunction = BOOL(WINAPI*)(LPCSTR);
+
+// PathFileExistsA where every process has it loaded already: KernelBase holds it since
+// Windows 8, and SHLWAPI passes its own on to it there. Only an older system loads SHLWAPI
+// for it. Nothing is loaded with the process, so start-up loads the DLLs that any dialog
+// program loads.
+PathFileExistsFunction PathFileExistsCall() {
+    const auto loaded =
+        LoadSystemFunction<PathFileExistsFunction>(L"kernelbase.dll", "PathFileExistsA");
+    if (loaded != nullptr) return loaded;
+    return LoadSystemFunction<PathFileExistsFunction>(L"shlwapi.dll", "PathFileExistsA");
+}
+
 class Win32FileSystem final : public FileSystem {
 public:
     bool PathExists(const std::string& path) const override {
-        using PathFileExists = BOOL(WINAPI*)(LPCSTR);
-        static const auto exists =
-            LoadSystemFunction<PathFileExists>(L"shlwapi.dll", "PathFileExistsA");
+        static const PathFileExistsFunction exists = PathFileExistsCall();
         return exists != nullptr && exists(path.c_str()) != FALSE;
     }
 
