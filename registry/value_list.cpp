@@ -25,7 +25,7 @@ std::wstring TextOfData(const Services& services, std::uint32_t type, std::strin
                             false);
     }
     if (type == kRegDword) return FormatDwordText(bytes);
-    const std::wstring text = services.ansi.FromAnsi(bytes);
+    std::wstring text = services.ansi.FromAnsi(bytes);
     if (type == kRegSz) return L"\"" + RegCutAtNull(text) + L"\"";
     return text;
 }

@@ -78,7 +78,9 @@ TEST_F(OpenedTreeTest, ClosesTheKeysItStillHoldsWhenItGoes) {
         OpenedTree first = OpenedT();
         EXPECT_EQ(world.registry.OpenHandleCount(), 7u);
         OpenedTree second = std::move(first);
-        EXPECT_FALSE(first.Held());  // NOLINT(bugprone-use-after-move): moved from, it holds none
+        // A tree moved from holds nothing.
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+        EXPECT_FALSE(first.Held());
         first = OpenedT();
         EXPECT_EQ(world.registry.OpenHandleCount(), 14u);
         first = std::move(second);
