@@ -21,6 +21,14 @@ struct SystemCodePageText {
     bool whole = true;
 };
 
+// Text in the system's ANSI code page.
+struct SystemCodePageBytes {
+    std::string bytes;
+    // False when a character had no place in the code page and became its default
+    // character.
+    bool whole = true;
+};
+
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
@@ -31,6 +39,11 @@ public:
     // UTF-8: 932 on a Japanese Windows.
     virtual std::uint32_t AnsiCodePage() const = 0;
     virtual SystemCodePageText FromAnsiCodePage(std::string_view bytes) const = 0;
+    // Characters without a place in the code page become its default character, never a
+    // look-alike.
+    virtual SystemCodePageBytes ToAnsiCodePage(std::wstring_view text) const = 0;
+    // The identifier of the running process, which no other process running has.
+    virtual std::uint32_t ProcessId() const = 0;
 };
 
 }  // namespace tolvex

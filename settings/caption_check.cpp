@@ -16,11 +16,11 @@ bool IsTheFilesText(const std::wstring& caption, const std::wstring& fileText) {
     return fileText.starts_with(caption);
 }
 
-std::optional<CaptionFault> FaultOf(const Services& services, const std::wstring& settingsFile,
+std::optional<CaptionFault> FaultOf(const SettingsReading& settings,
                                     const CaptionToWrite& planned) {
     const std::wstring& caption = planned.caption;
     const std::wstring fileText =
-        GetIniStringWide(services, settingsFile, CaptionSection(planned.command), kCaptionKey);
+        IniStringWide(settings, CaptionSection(planned.command), kCaptionKey);
     if (!IsTheFilesText(caption, fileText)) return CaptionFault::NotInCodePage;
     if (caption.starts_with(L'@')) return CaptionFault::IndirectString;
     if (std::any_of(caption.begin(), caption.end(), IsControlCharacter)) {
@@ -33,14 +33,13 @@ std::optional<CaptionFault> FaultOf(const Services& services, const std::wstring
 
 std::wstring CaptionSection(int command) { return L"Menu" + DecimalText(command); }
 
-std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
-                                                 const std::wstring& settingsFile,
+std::optional<RefusedCaption> FindRefusedCaption(const SettingsReading& settings,
                                                  std::span<const CaptionToWrite> captions) {
-    if (!captions.empty() && !SettingsFileReadsAsWritten(services, settingsFile)) {
+    if (!captions.empty() && !settings.AsWritten()) {
         return RefusedCaption{captions.front().command, CaptionFault::UnreadableFile};
     }
     for (const CaptionToWrite& planned : captions) {
-        if (const auto fault = FaultOf(services, settingsFile, planned)) {
+        if (const auto fault = FaultOf(settings, planned)) {
             return RefusedCaption{planned.command, *fault};
         }
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/unicode_text.h"
+
 namespace tolvex {
 namespace {
 
@@ -16,16 +18,6 @@ constexpr wchar_t kUnreadable = L'?';
 // character, whose pairs can also be valid UTF-8.
 bool IsDoubleByteCodePage(std::uint32_t codePage) {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
-}
-
-// The character as wchar_t holds it: two UTF-16 units on Windows, one elsewhere.
-void AppendCodePoint(std::wstring& out, char32_t code) {
-    if (sizeof(wchar_t) == 2 && code >= 0x10000) {
-        out += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
-        out += static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-        out += static_cast<wchar_t>(code);
-    }
 }
 
 struct Utf8Reading {
@@ -70,13 +62,16 @@ Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
     return {at - pos, at == pos + length};
 }
 
-Utf8Reading ReadUtf8(std::string_view bytes) {
+// With stopAtInvalid, the reading ends at the first bytes that form no character, where
+// the caller reads the file otherwise.
+Utf8Reading ReadUtf8(std::string_view bytes, bool stopAtInvalid) {
     Utf8Reading out;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto [length, valid] = SequenceAt(bytes, pos);
         if (!valid) {
             out.valid = false;
+            if (stopAtInvalid) return out;
             out.text += kUnreadable;
             pos += length;
             continue;
@@ -90,39 +85,40 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
             out.beyondAscii = true;
             out.twoBytesEach = out.twoBytesEach && length == 2;
         }
-        AppendCodePoint(out.text, code);
+        AppendWide(out.text, code);
         pos += length;
     }
     return out;
 }
 
 // Units of two bytes; a pair of halves is one character, a lone half stays as it is, as
-// the platform keeps it. A last odd byte is not read.
+// the platform keeps it. A last odd byte is not read. A wchar_t of two bytes holds the
+// units as they are; a wider one holds a pair as its character.
 SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     const auto unit = [&](std::size_t at) -> char32_t {
         const auto first = static_cast<unsigned char>(bytes[at]);
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
         return bigEndian ? (first << 8) | second : (second << 8) | first;
     };
-    SettingsText out{std::wstring(), bytes.size() % 2 == 0};
+    SettingsText out{std::wstring(bytes.size() / 2, L'\0'), bytes.size() % 2 == 0,
+                     bigEndian ? SettingsEncoding::Utf16Be : SettingsEncoding::Utf16Le};
+    std::size_t put = 0;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char32_t high = unit(at);
-        if (high >= 0xD800 && high < 0xDC00 && at + 3 < bytes.size()) {
-            const char32_t low = unit(at + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                AppendCodePoint(out.text, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
-                at += 2;
-                continue;
-            }
+        char32_t code = unit(at);
+        if (sizeof(wchar_t) > 2 && IsHighHalf(code) && at + 3 < bytes.size() &&
+            IsLowHalf(unit(at + 2))) {
+            code = JoinHalves(code, unit(at + 2));
+            at += 2;
         }
-        out.text += static_cast<wchar_t>(high);
+        out.text[put++] = static_cast<wchar_t>(code);
     }
+    out.text.resize(put);
     return out;
 }
 
 SettingsText ReadInSystemCodePage(std::string_view bytes, const SystemInfo& system) {
     SystemCodePageText read = system.FromAnsiCodePage(bytes);
-    return {std::move(read.text), read.whole};
+    return {std::move(read.text), read.whole, SettingsEncoding::SystemCodePage};
 }
 
 }  // namespace
@@ -131,19 +127,21 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     if (bytes.starts_with(kUtf16LeMark)) return ReadUtf16(bytes.substr(2), false);
     if (bytes.starts_with(kUtf16BeMark)) return ReadUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf8Mark)) {
-        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
-        return {std::move(read.text), read.valid};
+        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()), false);
+        return {std::move(read.text), read.valid, SettingsEncoding::Utf8Marked};
     }
-    Utf8Reading utf8 = ReadUtf8(bytes);
+    Utf8Reading utf8 = ReadUtf8(bytes, true);
     if (!utf8.valid) return ReadInSystemCodePage(bytes, system);
     // Two-byte sequences, such as Latin letters, that a double-byte code page also reads
     // cleanly, as pairs of half-width katakana: which the file means, its bytes cannot
     // tell. Japanese takes three bytes a character in UTF-8 and counts as UTF-8.
     if (utf8.beyondAscii && utf8.twoBytesEach && IsDoubleByteCodePage(system.AnsiCodePage())) {
         SystemCodePageText codePage = system.FromAnsiCodePage(bytes);
-        if (codePage.whole && codePage.text != utf8.text) return {std::move(codePage.text), false};
+        if (codePage.whole && codePage.text != utf8.text) {
+            return {std::move(codePage.text), false, SettingsEncoding::SystemCodePage};
+        }
     }
-    return {std::move(utf8.text), true};
+    return {std::move(utf8.text), true, SettingsEncoding::Utf8};
 }
 
 }  // namespace tolvex

@@ -11,6 +11,9 @@
 
 namespace tolvex {
 
+// The encodings a settings file is read in, as its bytes tell them.
+enum class SettingsEncoding { SystemCodePage, Utf8, Utf8Marked, Utf16Le, Utf16Be };
+
 struct SettingsText {
     // The file's characters; where the file cannot be read as written, as read best: '?'
     // for bytes that form no UTF-8, the code page's default character for bytes that form
@@ -21,6 +24,9 @@ struct SettingsText {
     // system's double-byte code page alike (say "ﾃｽ" in code page 932, which is "ý" in
     // UTF-8), which is then read in the code page.
     bool asWritten = true;
+    // The encoding the text was read in. A file of ASCII alone, which reads alike in each
+    // encoding without a mark, counts as UTF-8.
+    SettingsEncoding encoding = SettingsEncoding::Utf8;
 };
 
 SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system);

@@ -11,6 +11,8 @@ public:
     std::uint32_t PlatformId() const override;
     std::uint32_t AnsiCodePage() const override;
     SystemCodePageText FromAnsiCodePage(std::string_view bytes) const override;
+    SystemCodePageBytes ToAnsiCodePage(std::wstring_view text) const override;
+    std::uint32_t ProcessId() const override;
 };
 
 }  // namespace tolvex

@@ -12,11 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/win32_system_info.h"
 #include "settings/settings_file.h"
 #include "tests/support/profile_corpus.h"
+#include "tests/support/real_code_page_world.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/world.h"
 
 #include <windows.h>
 
@@ -125,11 +124,9 @@ bool ReadAsUtf8(const std::string& bytes) {
 
 TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form) {
     const testing::TempFolder folder;
-    testing::World world;
-    const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
-    ASSERT_EQ(system.AnsiCodePage(), 932u);
+    const testing::RealCodePageWorld real;
+    const Services& services = real.services;
+    ASSERT_EQ(real.system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
     PassedOver missing{"missing, so without a UTF-16 form to compare with", {}};
     PassedOver readAsUtf8{
@@ -190,10 +187,8 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
 // ASCII letters.
 TEST(SettingsReadDifferential, ReadsCharactersBeyondAsciiAsTheProfileReaderDoes) {
     const testing::TempFolder folder;
-    testing::World world;
-    const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
+    const testing::RealCodePageWorld real;
+    const Services& services = real.services;
     folder.WriteFile(
         L"beyond.ini",
         AsUtf16Le(
