@@ -230,8 +230,8 @@ TEST_F(ValueListTest, ListValuesWithDataShowsTheProbedSizeOfATextAndReadsTheRest
     Set(L"K", L"bin", kRegBinary, "\x01\x02");
     RecordingRegistry widerProbes(world.registry);
     widerProbes.extraTextSizeBytes = 2;
-    const Services withWiderProbes{widerProbes,    world.profile, *world.files, *world.ansi,
-                                   *world.numbers, world.system,  world.app,    world.toolkit};
+    const Services withWiderProbes{widerProbes,  *world.files, *world.ansi,  *world.numbers,
+                                   world.system, world.app,    world.toolkit};
     std::map<std::string, int> queries;
     world.registry.SetFaultHook([&](const RegistryCall& call) {
         if (call.op == RegistryOp::QueryValue) ++queries[call.name];
