@@ -13,7 +13,7 @@ namespace tolvex {
 inline constexpr std::uint32_t kVerPlatformWin32Windows = 1;
 inline constexpr std::uint32_t kVerPlatformWin32Nt = 2;
 
-// Bytes read in the system's ANSI code page.
+// Bytes read in a code page of the system.
 struct SystemCodePageText {
     std::wstring text;
     // False when some bytes formed no character of the code page and read as its default
@@ -30,7 +30,14 @@ public:
     // The system's ANSI code page, the machine's and not the process's, which may run in
     // UTF-8: 932 on a Japanese Windows.
     virtual std::uint32_t AnsiCodePage() const = 0;
-    virtual SystemCodePageText FromAnsiCodePage(std::string_view bytes) const = 0;
+    // The bytes read in the code page, which need not be the system's: a settings file
+    // without a mark may also be in code page 932, as the program's earlier versions wrote
+    // it on Japanese systems.
+    virtual SystemCodePageText FromCodePage(std::uint32_t codePage,
+                                            std::string_view bytes) const = 0;
 };
+
+// The conversion of the system this build runs on, for any code page it has.
+SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes);
 
 }  // namespace tolvex

@@ -1,8 +1,12 @@
 #include "settings/settings_encoding.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "settings/caption_characters.h"
 
 namespace tolvex {
 namespace {
@@ -18,6 +22,18 @@ bool IsDoubleByteCodePage(std::uint32_t codePage) {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
 }
 
+constexpr std::uint32_t kJapaneseCodePage = 932;
+constexpr std::uint32_t kUtf8CodePage = 65001;
+
+// The code pages besides UTF-8 that a file without a mark may be in: the system's, unless
+// it is UTF-8 itself, and code page 932.
+std::vector<std::uint32_t> CodePagesToTry(std::uint32_t systemCodePage) {
+    std::vector<std::uint32_t> codePages;
+    if (systemCodePage != kUtf8CodePage) codePages.push_back(systemCodePage);
+    if (systemCodePage != kJapaneseCodePage) codePages.push_back(kJapaneseCodePage);
+    return codePages;
+}
+
 // The character as wchar_t holds it: two UTF-16 units on Windows, one elsewhere.
 void AppendCodePoint(std::wstring& out, char32_t code) {
     if (sizeof(wchar_t) == 2 && code >= 0x10000) {
@@ -30,10 +46,18 @@ void AppendCodePoint(std::wstring& out, char32_t code) {
 
 struct Utf8Reading {
     std::wstring text;
-    bool valid = true;
-    // Characters beyond ASCII, and whether each of them took two bytes.
-    bool beyondAscii = false;
-    bool twoBytesEach = true;
+    // Sequences that form no character, and those of two bytes or more that form one.
+    std::size_t broken = 0;
+    std::size_t multiByte = 0;
+
+    bool Valid() const { return broken == 0; }
+    // Mostly UTF-8 of characters a caption holds, with a few bytes that form none: a file
+    // written in UTF-8 and then damaged, which no other encoding reads as meant.
+    bool Damaged() const {
+        constexpr std::size_t kCharactersPerBrokenByte = 3;
+        return broken > 0 && multiByte >= kCharactersPerBrokenByte * broken &&
+               HoldsOnlyCaptionCharacters(text);
+    }
 };
 
 // A sequence of UTF-8 bytes: how many bytes it takes, and whether they form a character
@@ -76,7 +100,7 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
     while (pos < bytes.size()) {
         const auto [length, valid] = SequenceAt(bytes, pos);
         if (!valid) {
-            out.valid = false;
+            ++out.broken;
             out.text += kUnreadable;
             pos += length;
             continue;
@@ -87,8 +111,7 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
             for (std::size_t at = pos + 1; at < pos + length; ++at) {
                 code = (code << 6) | (static_cast<unsigned char>(bytes[at]) & 0x3F);
             }
-            out.beyondAscii = true;
-            out.twoBytesEach = out.twoBytesEach && length == 2;
+            ++out.multiByte;
         }
         AppendCodePoint(out.text, code);
         pos += length;
@@ -120,9 +143,117 @@ SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-SettingsText ReadInSystemCodePage(std::string_view bytes, const SystemInfo& system) {
-    SystemCodePageText read = system.FromAnsiCodePage(bytes);
-    return {std::move(read.text), read.whole};
+// A file without a mark that holds zero bytes is UTF-16: no text of a code page of one or
+// two bytes a character holds a NUL. Its order of bytes is the one whose reading holds only
+// characters a caption holds; the other order reads ASCII as U+0D00, U+4D00 and the like.
+SettingsText ReadByZeroBytes(std::string_view bytes) {
+    SettingsText littleEndian = ReadUtf16(bytes, false);
+    SettingsText bigEndian = ReadUtf16(bytes, true);
+    const bool little = littleEndian.asWritten && HoldsOnlyCaptionCharacters(littleEndian.text);
+    const bool big = bigEndian.asWritten && HoldsOnlyCaptionCharacters(bigEndian.text);
+    if (big && !little) return bigEndian;
+    littleEndian.asWritten = little && !big;
+    return littleEndian;
+}
+
+bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+bool IsLatin1Letter(wchar_t c) {
+    return (c >= L'\xC0' && c <= L'\xFF' && c != L'\xD7' && c != L'\xF7') || c == L'\x152' ||
+           c == L'\x153' || c == L'\x160' || c == L'\x161' || c == L'\x178' || c == L'\x17D' ||
+           c == L'\x17E';
+}
+
+// Text of a single-byte code page of Latin letters: each character beyond ASCII is a
+// letter in a word, in a run of at most two beside an ASCII letter ("Größe"). Japanese,
+// Chinese or UTF-8 read in it gives runs of symbols and capitals ("ƒ|ƒX", "¸´ÖÆ").
+bool HasLatinShape(std::wstring_view text) {
+    constexpr std::size_t kLongestRun = 2;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && IsLatin1Letter(text[at])) ++at;
+        const bool besideAscii = (start > 0 && IsAsciiLetter(text[start - 1])) ||
+                                 (at < text.size() && IsAsciiLetter(text[at]));
+        if (at == start || at - start > kLongestRun || !besideAscii) return false;
+    }
+    return true;
+}
+
+// Text of code page 936 as Chinese is written: each pair of bytes a character of GB 2312,
+// both bytes A1 to FE. The pairs of its extensions hold rare characters, which Japanese
+// and UTF-8 read in it yield.
+bool HasGb2312Shape(std::string_view bytes) {
+    const auto inGb2312 = [](unsigned char byte) { return byte >= 0xA1 && byte <= 0xFE; };
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) continue;
+        if (at + 1 >= bytes.size() || !inGb2312(lead) ||
+            !inGb2312(static_cast<unsigned char>(bytes[at + 1]))) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+constexpr std::uint32_t kSimplifiedChineseCodePage = 936;
+
+// Whether a reading in the code page looks like text written in it; code page 932 and the
+// other double-byte ones take any reading of caption characters.
+bool HasTheShapeOf(std::uint32_t codePage, std::string_view bytes, std::wstring_view text) {
+    if (codePage == kSimplifiedChineseCodePage) return HasGb2312Shape(bytes);
+    return IsDoubleByteCodePage(codePage) || HasLatinShape(text);
+}
+
+// Two kana or more: Japanese, which a text of a double-byte code page forms in UTF-8 only
+// by rare chance.
+bool HoldsKana(std::wstring_view text) {
+    constexpr std::ptrdiff_t kKanaThatTellUtf8 = 2;
+    return std::count_if(text.begin(), text.end(), [](wchar_t c) {
+               return c >= L'\x3041' && c <= L'\x30FF';
+           }) >= kKanaThatTellUtf8;
+}
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// The readings of a file without a mark and without zero bytes, of which the one that holds
+// only characters a caption holds is taken: UTF-8, the system's code page, and code page
+// 932 on a system of another one, since the program's earlier versions and its users'
+// files are Japanese. Two such readings mean that the bytes cannot tell the encoding, and
+// the file is refused; two readings of bytes beyond ASCII never agree. A single-byte code
+// page such as 1252 yields to UTF-8: its text is valid UTF-8 only by the chance of an
+// accented capital before a symbol. A code page of two bytes a character reads UTF-8 as
+// pairs that hold only caption characters too (ロング as 繝ｭ繝ｳ繧ｰ), and UTF-8 reads its
+// pairs (ﾃｽ as ý, 凜ア as ꣃA) often: it yields only to UTF-8 that holds kana, which
+// its text forms only by three rare kanji (縺, 繧, 繝) before a byte of 80 to BF.
+SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
+    Utf8Reading utf8 = ReadUtf8(bytes);
+    if (IsAscii(bytes)) return {std::move(utf8.text), true};
+    const std::uint32_t systemCodePage = system.AnsiCodePage();
+    SystemCodePageText shown = system.FromCodePage(systemCodePage, bytes);
+    if (utf8.Damaged()) return {std::move(shown.text), false};
+    const bool utf8Plausible = utf8.Valid() && HoldsOnlyCaptionCharacters(utf8.text);
+    if (utf8Plausible && HoldsKana(utf8.text)) return {std::move(utf8.text), true};
+    std::vector<std::wstring> plausible;
+    if (utf8Plausible) plausible.push_back(std::move(utf8.text));
+    for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
+        if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
+        SystemCodePageText read = system.FromCodePage(codePage, bytes);
+        if (read.whole && HoldsOnlyCaptionCharacters(read.text) &&
+            HasTheShapeOf(codePage, bytes, read.text)) {
+            plausible.push_back(std::move(read.text));
+        }
+    }
+    if (plausible.size() == 1) return {std::move(plausible.front()), true};
+    return {std::move(shown.text), false};
 }
 
 }  // namespace
@@ -132,18 +263,10 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     if (bytes.starts_with(kUtf16BeMark)) return ReadUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf8Mark)) {
         Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
-        return {std::move(read.text), read.valid};
+        return {std::move(read.text), read.Valid()};
     }
-    Utf8Reading utf8 = ReadUtf8(bytes);
-    if (!utf8.valid) return ReadInSystemCodePage(bytes, system);
-    // Two-byte sequences, such as Latin letters, that a double-byte code page also reads
-    // cleanly, as pairs of half-width katakana: which the file means, its bytes cannot
-    // tell. Japanese takes three bytes a character in UTF-8 and counts as UTF-8.
-    if (utf8.beyondAscii && utf8.twoBytesEach && IsDoubleByteCodePage(system.AnsiCodePage())) {
-        SystemCodePageText codePage = system.FromAnsiCodePage(bytes);
-        if (codePage.whole && codePage.text != utf8.text) return {std::move(codePage.text), false};
-    }
-    return {std::move(utf8.text), true};
+    if (bytes.find('\0') != std::string_view::npos) return ReadByZeroBytes(bytes);
+    return ReadUnmarked(bytes, system);
 }
 
 }  // namespace tolvex

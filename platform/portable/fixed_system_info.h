@@ -1,32 +1,24 @@
 // A system that reports the platform identifier and the ANSI code page a test gives it,
-// and reads that code page with the conversion it is given.
+// and reads code pages with the conversion of the system the build runs on.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/ansi_codec.h"
 #include "platform/system_info.h"
 
 namespace tolvex {
 
 class FixedSystemInfo final : public SystemInfo {
 public:
-    explicit FixedSystemInfo(const AnsiCodec& codePage) : codePage_(codePage) {}
-
     std::uint32_t PlatformId() const override { return platformId; }
     std::uint32_t AnsiCodePage() const override { return ansiCodePage; }
-    // Bytes count as whole when their text converts back to them.
-    SystemCodePageText FromAnsiCodePage(std::string_view bytes) const override {
-        SystemCodePageText out{codePage_.FromAnsi(bytes), true};
-        out.whole = codePage_.ToAnsi(out.text) == bytes;
-        return out;
+    SystemCodePageText FromCodePage(std::uint32_t codePage,
+                                    std::string_view bytes) const override {
+        return ReadCodePage(codePage, bytes);
     }
 
     std::uint32_t platformId = kVerPlatformWin32Nt;
     std::uint32_t ansiCodePage = 932;
-
-private:
-    const AnsiCodec& codePage_;
 };
 
 }  // namespace tolvex

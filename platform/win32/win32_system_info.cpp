@@ -29,9 +29,8 @@ std::uint32_t Win32SystemInfo::AnsiCodePage() const {
     return got != 0 && codePage != 0 ? codePage : CP_ACP;
 }
 
-SystemCodePageText Win32SystemInfo::FromAnsiCodePage(std::string_view bytes) const {
+SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes) {
     if (bytes.empty()) return {};
-    const UINT codePage = AnsiCodePage();
     const int length = static_cast<int>(bytes.size());
     const bool whole =
         MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0) != 0;

@@ -33,8 +33,7 @@ struct PortableWorld {
     MemoryRegistry registry{*ansi};
     PortableProfile profile{*files, *ansi};
     // The machine's code page, which the process's conversion above may differ from.
-    std::unique_ptr<AnsiCodec> systemCodePage = MakeSystemAnsiCodec();
-    FixedSystemInfo system{*systemCodePage};
+    FixedSystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
     Services services;
