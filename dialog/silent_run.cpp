@@ -54,8 +54,13 @@ std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
     if (!NamesTheCommand(refused.fault)) {
         return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
     }
-    return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
-                   text.lineWhy, text.lineEnd});
+    const std::wstring command = L"the caption of command " + DecimalText(refused.command);
+    if (refused.character == 0) {
+        return Joined({L"Cannot install: ", command, L" ", text.lineWhy, text.lineEnd});
+    }
+    return Joined({L"Cannot install: character ",
+                   DecimalText(static_cast<long long>(refused.character)), L" of ", command, L" (",
+                   CodePointName(refused.code), L") ", text.lineWhy, text.lineEnd});
 }
 
 // The commands and targets of an install, as "commands 2 4 for folders".

@@ -96,11 +96,14 @@ Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
 
 Utf8Reading ReadUtf8(std::string_view bytes) {
     Utf8Reading out;
+    bool lastBroken = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto [length, valid] = SequenceAt(bytes, pos);
         if (!valid) {
-            ++out.broken;
+            // A run of bytes that form nothing is one fault, as an overlong E0 80 AF is.
+            if (!lastBroken) ++out.broken;
+            lastBroken = true;
             out.text += kUnreadable;
             pos += length;
             continue;
@@ -114,6 +117,7 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
             ++out.multiByte;
         }
         AppendCodePoint(out.text, code);
+        lastBroken = false;
         pos += length;
     }
     return out;
@@ -203,6 +207,19 @@ bool HasGb2312Shape(std::string_view bytes) {
 
 constexpr std::uint32_t kSimplifiedChineseCodePage = 936;
 
+// Half-width katakana right behind a lowercase ASCII letter, as UTF-8 or code page 1252
+// Latin read in code page 932 gives ("café" as "cafﾃｩ"): code page 932 beside another
+// system's takes no such reading.
+bool HalfWidthAfterLowercase(std::wstring_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] >= L'\xFF61' && text[at] <= L'\xFF9F' && text[at - 1] >= L'a' &&
+            text[at - 1] <= L'z') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a reading in the code page looks like text written in it; code page 932 and the
 // other double-byte ones take any reading of caption characters.
 bool HasTheShapeOf(std::uint32_t codePage, std::string_view bytes, std::wstring_view text) {
@@ -248,7 +265,8 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
         if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
         SystemCodePageText read = system.FromCodePage(codePage, bytes);
         if (read.whole && HoldsOnlyCaptionCharacters(read.text) &&
-            HasTheShapeOf(codePage, bytes, read.text)) {
+            HasTheShapeOf(codePage, bytes, read.text) &&
+            (codePage == systemCodePage || !HalfWidthAfterLowercase(read.text))) {
             plausible.push_back(std::move(read.text));
         }
     }
