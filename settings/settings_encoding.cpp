@@ -207,17 +207,32 @@ bool HasGb2312Shape(std::string_view bytes) {
 
 constexpr std::uint32_t kSimplifiedChineseCodePage = 936;
 
-// Half-width katakana right behind a lowercase ASCII letter, as UTF-8 or code page 1252
-// Latin read in code page 932 gives ("café" as "cafﾃｩ"): code page 932 beside another
-// system's takes no such reading.
+bool IsHalfWidthKatakana(wchar_t c) { return c >= L'\xFF61' && c <= L'\xFF9F'; }
+
+bool IsIdeograph(wchar_t c) { return c >= L'\x4E00' && c <= L'\x9FFF'; }
+
+// Half-width katakana right behind a lowercase letter: Latin of UTF-8 or of code page 1252
+// read in code page 932 ("café" of UTF-8 as "cafﾃｩ"; the accented capitals of code page
+// 1252 are half-width katakana in 932).
 bool HalfWidthAfterLowercase(std::wstring_view text) {
     for (std::size_t at = 1; at < text.size(); ++at) {
-        if (text[at] >= L'\xFF61' && text[at] <= L'\xFF9F' && text[at - 1] >= L'a' &&
-            text[at - 1] <= L'z') {
+        if (IsHalfWidthKatakana(text[at]) && text[at - 1] >= L'a' && text[at - 1] <= L'z') {
             return true;
         }
     }
     return false;
+}
+
+// A reading in code page 932 of text that is UTF-8: Latin as above, or Japanese, whose
+// characters of three bytes read as kanji with half-width katakana behind them (ロング as
+// 繝ｭ繝ｳ繧ｰ), which Japanese written in code page 932 has once at most.
+bool LooksLikeUtf8In932(std::wstring_view text) {
+    constexpr std::ptrdiff_t kMostKanjiBeforeHalfWidth = 1;
+    std::ptrdiff_t kanjiBeforeHalfWidth = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (IsHalfWidthKatakana(text[at]) && IsIdeograph(text[at - 1])) ++kanjiBeforeHalfWidth;
+    }
+    return HalfWidthAfterLowercase(text) || kanjiBeforeHalfWidth > kMostKanjiBeforeHalfWidth;
 }
 
 // Whether a reading in the code page looks like text written in it; code page 932 and the
@@ -249,8 +264,9 @@ bool IsAscii(std::string_view bytes) {
 // page such as 1252 yields to UTF-8: its text is valid UTF-8 only by the chance of an
 // accented capital before a symbol. A code page of two bytes a character reads UTF-8 as
 // pairs that hold only caption characters too (ロング as 繝ｭ繝ｳ繧ｰ), and UTF-8 reads its
-// pairs (ﾃｽ as ý, 凜ア as ꣃA) often: it yields only to UTF-8 that holds kana, which
-// its text forms only by three rare kanji (縺, 繧, 繝) before a byte of 80 to BF.
+// pairs (ﾃｽ as ý, 凜ア as ꣃA) often: it yields to UTF-8 that holds kana, which its text
+// forms only by three rare kanji (縺, 繧, 繝) before a byte of 80 to BF, and where its
+// reading looks like UTF-8 read in it.
 SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     Utf8Reading utf8 = ReadUtf8(bytes);
     if (IsAscii(bytes)) return {std::move(utf8.text), true};
@@ -264,11 +280,17 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
         if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
         SystemCodePageText read = system.FromCodePage(codePage, bytes);
-        if (read.whole && HoldsOnlyCaptionCharacters(read.text) &&
-            HasTheShapeOf(codePage, bytes, read.text) &&
-            (codePage == systemCodePage || !HalfWidthAfterLowercase(read.text))) {
-            plausible.push_back(std::move(read.text));
+        if (!read.whole || !HoldsOnlyCaptionCharacters(read.text) ||
+            !HasTheShapeOf(codePage, bytes, read.text)) {
+            continue;
         }
+        // Code page 932 beside another system's takes no reading of that system's Latin.
+        if (codePage == kJapaneseCodePage &&
+            ((utf8Plausible && LooksLikeUtf8In932(read.text)) ||
+             (codePage != systemCodePage && HalfWidthAfterLowercase(read.text)))) {
+            continue;
+        }
+        plausible.push_back(std::move(read.text));
     }
     if (plausible.size() == 1) return {std::move(plausible.front()), true};
     return {std::move(shown.text), false};
