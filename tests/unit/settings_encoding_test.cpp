@@ -60,8 +60,10 @@ const EncodingCase kCases[] = {
     {"Trap932", Settings("", "\xC3\xBD"), L"ﾃｽ", kEncodingBox, kEncodingBox},
     {"TrapWithSpace932", Settings("", "\xC3\xBD \xC2\xB8"), L"ﾃｽ ﾂｸ", kEncodingBox, kEncodingBox},
     {"Utf8Japanese", Settings("", "\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0"), L"ロング"},
-    // é is two bytes, C3 A9, which code page 932 reads as ﾃｩ.
-    {"Utf8Latin", Settings("", "caf\xC3\xA9"), L"caf\xFF83\xFF69", kEncodingBox, kEncodingBox},
+    // é is two bytes, C3 A9, which code page 932 reads as ﾃｩ: half-width katakana behind a
+    // lowercase letter, which is UTF-8 read in code page 932.
+    {"Utf8Latin", Settings("", "caf\xC3\xA9"), L"caf\xE9", std::nullopt,
+     NotInCodePageBox(L"4 文字目（U+00E9")},
     {"Utf8Marked", Settings("\xEF\xBB\xBF", "\xE3\x83\xAD caf\xC3\xA9"), L"ロ caf\xE9",
      std::nullopt, NotInCodePageBox(L"6 文字目（U+00E9")},
     {"Utf16Le", Utf16(u"ロング caf\u00E9", false), L"ロング caf\xE9", std::nullopt,
