@@ -157,8 +157,7 @@ struct EncodingCase {
     bool refused;
 };
 
-// "ﾃｽ" and "ﾂｸ" are C3 BD and C2 B8 in code page 932, which UTF-8 reads as "ý" and "¸";
-// "é" is C3 A9 in UTF-8, which code page 932 reads as "ﾃｩ".
+// "ﾃｽ" and "ﾂｸ" are C3 BD and C2 B8 in code page 932, which UTF-8 reads as "ý" and "¸".
 std::vector<EncodingCase> EncodingCases() {
     const std::wstring katakana = L"ﾌｧｲﾙ ｺﾋﾟｰ";
     return {
@@ -170,8 +169,10 @@ std::vector<EncodingCase> EncodingCases() {
         {"TrapWithSpace932", ToCodePage932(SettingsText(WithAsciiBehind(L"ﾃｽ ﾂｸ").of)),
          WithAsciiBehind(L"ﾃｽ ﾂｸ"), true},
         {"Utf8Japanese", ToUtf8(SettingsText(kStaged.of)), kStaged, false},
-        {"Utf8Latin", ToUtf8(SettingsText(WithAsciiBehind(L"caf\xE9").of)),
-         WithAsciiBehind(L"caf\xFF83\xFF69"), true},
+        // 凜々 in code page 932 is EA A3 81 58, which is also UTF-8 of U+A8C1 and "X".
+        {"OldKanjiAlsoUtf8", ToCodePage932(SettingsText(WithAsciiBehind(L"凜々").of)),
+         WithAsciiBehind(L"凜々"), false},
+        {"Utf16LeWithoutMark", ToUtf16LeFile(SettingsText(kStaged.of)).substr(2), kStaged, false},
         {"Utf8Marked", "\xEF\xBB\xBF" + ToUtf8(SettingsText(kStaged.of)), kStaged, false},
         {"Utf16Le", ToUtf16LeFile(SettingsText(kStaged.of)), kStaged, false},
         {"Utf16Be", ToUtf16BeFile(SettingsText(kStaged.of)), kStaged, false},
