@@ -23,7 +23,8 @@ std::wstring Subject(const RefusedCaption& refused) {
 
 std::wstring CaptionRefusalMessage(const RefusedCaption& refused) {
     const FaultText& text = TextOf(refused.fault);
-    return Subject(refused) + text.boxWhy + L"\r\n" + kNothingChanged + L"\r\n\r\n" + text.boxWhatToDo;
+    return Subject(refused) + text.boxWhy + L"\r\n" + kNothingChanged + L"\r\n\r\n" +
+           text.boxWhatToDo;
 }
 
 }  // namespace tolvex

@@ -32,9 +32,9 @@ constexpr Range kCaptionRanges[] = {
 }  // namespace
 
 bool IsCaptionCharacter(char32_t code) {
-    const Range* after = std::upper_bound(
-        std::begin(kCaptionRanges), std::end(kCaptionRanges), code,
-        [](char32_t value, const Range& range) { return value < range.first; });
+    const Range* after =
+        std::upper_bound(std::begin(kCaptionRanges), std::end(kCaptionRanges), code,
+                         [](char32_t value, const Range& range) { return value < range.first; });
     return after != std::begin(kCaptionRanges) && code <= std::prev(after)->last;
 }
 

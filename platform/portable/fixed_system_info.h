@@ -12,8 +12,7 @@ class FixedSystemInfo final : public SystemInfo {
 public:
     std::uint32_t PlatformId() const override { return platformId; }
     std::uint32_t AnsiCodePage() const override { return ansiCodePage; }
-    SystemCodePageText FromCodePage(std::uint32_t codePage,
-                                    std::string_view bytes) const override {
+    SystemCodePageText FromCodePage(std::uint32_t codePage, std::string_view bytes) const override {
         return ReadCodePage(codePage, bytes);
     }
 

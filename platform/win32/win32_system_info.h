@@ -10,8 +10,7 @@ class Win32SystemInfo final : public SystemInfo {
 public:
     std::uint32_t PlatformId() const override;
     std::uint32_t AnsiCodePage() const override;
-    SystemCodePageText FromCodePage(std::uint32_t codePage,
-                                    std::string_view bytes) const override {
+    SystemCodePageText FromCodePage(std::uint32_t codePage, std::string_view bytes) const override {
         return ReadCodePage(codePage, bytes);
     }
 };

@@ -123,7 +123,8 @@ std::wstring JapaneseCaption(Generator& g) {
 
 std::vector<Kind> Kinds() {
     return {
-        {"932 level-1 kanji pairs", Form::CodePage932, 1, [](Generator& g) { return g.From(kLevel1, 2, 2); }},
+        {"932 level-1 kanji pairs", Form::CodePage932, 1,
+         [](Generator& g) { return g.From(kLevel1, 2, 2); }},
         {"932 level-2 kanji pairs and triples", Form::CodePage932, 1,
          [](Generator& g) { return g.From(kLevel2, 2, 3); }},
         {"932 level-2 kanji and kana or symbol", Form::CodePage932, 1,
@@ -132,7 +133,8 @@ std::vector<Kind> Kinds() {
          }},
         {"932 kana words", Form::CodePage932, 1,
          [](Generator& g) { return g.From(g.Between(0, 1) ? kHiragana : kKatakana, 2, 6); }},
-        {"932 half-width words", Form::CodePage932, 1, [](Generator& g) { return g.From(kHalfWidth, 2, 6); }},
+        {"932 half-width words", Form::CodePage932, 1,
+         [](Generator& g) { return g.From(kHalfWidth, 2, 6); }},
         {"932 ASCII with level-2 kanji and half-width", Form::CodePage932, 1,
          [](Generator& g) {
              return g.OneOf(kAsciiWords) + g.From(kLevel2, 1, 1) + g.From(kHalfWidth, 1, 2);
@@ -292,12 +294,12 @@ TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
             for (std::size_t cp = 0; cp < std::size(kCodePages); ++cp) {
                 if (!kind.ReadOn(kCodePages[cp])) continue;
                 for (const bool legacy : {false, true}) {
-                    const Outcome outcome = Install(*bytes, captions, kind.form == Form::DamagedUtf8,
-                                                    kCodePages[cp], legacy);
+                    const Outcome outcome = Install(
+                        *bytes, captions, kind.form == Form::DamagedUtf8, kCodePages[cp], legacy);
                     ++tallies[cp][legacy].of[outcome];
                     EXPECT_NE(outcome, kWrong)
-                        << "read wrong on " << kCodePages[cp] << (legacy ? " legacy" : "")
-                        << ": " << ::testing::PrintToString(captions);
+                        << "read wrong on " << kCodePages[cp] << (legacy ? " legacy" : "") << ": "
+                        << ::testing::PrintToString(captions);
                     // Old files: what code page 932 reads right stays right on 932, but for
                     // bytes that are valid UTF-8 of caption characters too, which the
                     // file's bytes cannot tell from it.

@@ -15,15 +15,25 @@
 namespace tolvex::testing {
 namespace {
 
-// The box of a caption whose character the code page 932 build cannot write.
-std::wstring NotInCodePageBox(const wchar_t* character) {
-    return std::wstring(L"コマンド 1 の名前の ") + character +
-           L"）は、\r\n"
-           L"この環境で扱えない文字です。\r\n"
-           L"インストールできません。何も変更していません。\r\n\r\n"
-           L"Install.ini で名前のこの文字をほかの文字に\r\n"
-           L"替えてから、Install.exe をもう一度起動してください。";
-}
+// The boxes of a caption whose é the code page 932 build cannot write, whole.
+constexpr const wchar_t* kSixthNotInCodePageBox =
+    L"コマンド 1 の名前の 6 文字目（U+00E9）は、\r\n"
+    L"この環境で扱えない文字です。\r\n"
+    L"インストールできません。何も変更していません。\r\n\r\n"
+    L"Install.ini で名前のこの文字をほかの文字に\r\n"
+    L"替えてから、Install.exe をもう一度起動してください。";
+constexpr const wchar_t* kEighthNotInCodePageBox =
+    L"コマンド 1 の名前の 8 文字目（U+00E9）は、\r\n"
+    L"この環境で扱えない文字です。\r\n"
+    L"インストールできません。何も変更していません。\r\n\r\n"
+    L"Install.ini で名前のこの文字をほかの文字に\r\n"
+    L"替えてから、Install.exe をもう一度起動してください。";
+constexpr const wchar_t* kFourthNotInCodePageBox =
+    L"コマンド 1 の名前の 4 文字目（U+00E9）は、\r\n"
+    L"この環境で扱えない文字です。\r\n"
+    L"インストールできません。何も変更していません。\r\n\r\n"
+    L"Install.ini で名前のこの文字をほかの文字に\r\n"
+    L"替えてから、Install.exe をもう一度起動してください。";
 
 // The file's bytes around its caption: the line of command 1.
 std::string Settings(const std::string& mark, const std::string& caption) {
@@ -62,12 +72,11 @@ const EncodingCase kCases[] = {
     {"Utf8Japanese", Settings("", "\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0"), L"ロング"},
     // é is two bytes, C3 A9, which code page 932 reads as ﾃｩ: half-width katakana behind a
     // lowercase letter, which is UTF-8 read in code page 932.
-    {"Utf8Latin", Settings("", "caf\xC3\xA9"), L"caf\xE9", std::nullopt,
-     NotInCodePageBox(L"4 文字目（U+00E9")},
+    {"Utf8Latin", Settings("", "caf\xC3\xA9"), L"caf\xE9", std::nullopt, kFourthNotInCodePageBox},
     {"Utf8Marked", Settings("\xEF\xBB\xBF", "\xE3\x83\xAD caf\xC3\xA9"), L"ロ caf\xE9",
-     std::nullopt, NotInCodePageBox(L"6 文字目（U+00E9")},
+     std::nullopt, kSixthNotInCodePageBox},
     {"Utf16Le", Utf16(u"ロング caf\u00E9", false), L"ロング caf\xE9", std::nullopt,
-     NotInCodePageBox(L"8 文字目（U+00E9")},
+     kEighthNotInCodePageBox},
     {"Utf16Be", Utf16(u"ロング", true), L"ロング"},
     // Neither UTF-8 nor code page 932: a lead byte without its trail byte.
     {"Unreadable", Settings("", "\x83\x8D\x83"), L"ロ\x30FB", kEncodingBox, kEncodingBox},
@@ -113,7 +122,7 @@ namespace {
 // refused (no text), on the system code page given.
 TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
     const std::string katakana932 = "\x83\x8D\x83\x93\x83\x4F\x83\x70\x83\x58";  // ロングパス
-    const std::string katakanaUtf8 = "\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0";      // ロング
+    const std::string katakanaUtf8 = "\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0";     // ロング
     const struct {
         const char* name;
         std::uint32_t codePage;
@@ -137,8 +146,8 @@ TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
         // UTF-8 with an overlong '/', a cut or a stray byte.
         {"OverlongUtf8On1252", 1252, Settings("", katakanaUtf8 + "\xC0\xAF" + katakanaUtf8),
          std::nullopt},
-        {"OverlongThreeBytesOn932", 932,
-         Settings("", katakanaUtf8 + "\xE0\x80\xAF" + katakanaUtf8), std::nullopt},
+        {"OverlongThreeBytesOn932", 932, Settings("", katakanaUtf8 + "\xE0\x80\xAF" + katakanaUtf8),
+         std::nullopt},
         {"CutUtf8On1252", 1252, Settings("", katakanaUtf8 + "\xE3\x83" + katakanaUtf8),
          std::nullopt},
         {"StrayByteOn936", 936, Settings("", katakanaUtf8 + "\x80" + katakanaUtf8), std::nullopt},

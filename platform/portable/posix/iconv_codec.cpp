@@ -55,7 +55,8 @@ public:
     IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         // iconv_open reports failure with the handle (iconv_t)-1.
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
+                                     to);
         }
     }
     ~IconvHandle() { iconv_close(handle_); }
