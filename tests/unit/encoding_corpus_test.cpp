@@ -100,6 +100,8 @@ struct Kind {
     // The one system code page the kind is read on: files of a code page other than the
     // system's and 932 are read on their own system. 0: every system.
     std::uint32_t onlyOn = 0;
+    // Read right by the shipped build on every system: Japanese in UTF-8 or UTF-16.
+    bool alwaysRight = false;
 
     bool ReadOn(std::uint32_t codePage) const { return onlyOn == 0 || onlyOn == codePage; }
 };
@@ -144,19 +146,19 @@ std::vector<Kind> Kinds() {
              return g.OneOf(kAsciiWords) + g.From(g.Between(0, 1) ? kLevel1 : kKatakana, 1, 3);
          }},
         {"932 files of five captions", Form::CodePage932, 5, JapaneseCaption},
-        {"UTF-8 Japanese", Form::Utf8, 5, JapaneseCaption},
+        {"UTF-8 Japanese", Form::Utf8, 5, JapaneseCaption, 0, true},
         {"UTF-8 Japanese, one caption", Form::Utf8, 1, JapaneseCaption},
         {"UTF-8 Latin", Form::Utf8, 5,
          [](Generator& g) { return g.OneOf(kAsciiWords) + g.From(kLatin1, 1, 2) + L"s"; }},
         {"UTF-8 emoji", Form::Utf8, 5,
          [](Generator& g) { return g.OneOf(kAsciiWords) + g.OneOf(kEmoji); }},
-        {"UTF-8 with mark", Form::Utf8Marked, 5, JapaneseCaption},
-        {"UTF-16 LE with mark", Form::Utf16LeMarked, 5, JapaneseCaption},
-        {"UTF-16 LE without mark", Form::Utf16Le, 5, JapaneseCaption},
+        {"UTF-8 with mark", Form::Utf8Marked, 5, JapaneseCaption, 0, true},
+        {"UTF-16 LE with mark", Form::Utf16LeMarked, 5, JapaneseCaption, 0, true},
+        {"UTF-16 LE without mark", Form::Utf16Le, 5, JapaneseCaption, 0, true},
         {"UTF-16 LE without mark, ASCII", Form::Utf16Le, 5,
          [](Generator& g) { return g.OneOf(kAsciiWords) + L"path"; }},
-        {"UTF-16 BE with mark", Form::Utf16BeMarked, 5, JapaneseCaption},
-        {"UTF-16 BE without mark", Form::Utf16Be, 5, JapaneseCaption},
+        {"UTF-16 BE with mark", Form::Utf16BeMarked, 5, JapaneseCaption, 0, true},
+        {"UTF-16 BE without mark", Form::Utf16Be, 5, JapaneseCaption, 0, true},
         {"1252 Latin", Form::CodePage1252, 5,
          [](Generator& g) { return g.OneOf(kAsciiWords) + g.From(kLatin1, 1, 2) + L"s"; }, 1252},
         {"GBK", Form::Gbk, 5, [](Generator& g) { return g.From(kHanzi, 2, 6); }, 936},
@@ -300,6 +302,9 @@ TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
                     EXPECT_NE(outcome, kWrong)
                         << "read wrong on " << kCodePages[cp] << (legacy ? " legacy" : "") << ": "
                         << ::testing::PrintToString(captions);
+                    if (kind.alwaysRight && !legacy) {
+                        EXPECT_EQ(outcome, kRight) << ::testing::PrintToString(captions);
+                    }
                     // Old files: what code page 932 reads right stays right on 932, but for
                     // bytes that are valid UTF-8 of caption characters too, which the
                     // file's bytes cannot tell from it.

@@ -151,6 +151,10 @@ TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
         {"CutUtf8On1252", 1252, Settings("", katakanaUtf8 + "\xE3\x83" + katakanaUtf8),
          std::nullopt},
         {"StrayByteOn936", 936, Settings("", katakanaUtf8 + "\x80" + katakanaUtf8), std::nullopt},
+        // UTF-8 whose reading in code page 932 holds private use (E2 91 A0 as a kanji and
+        // U+F8F0) or is cut (F0 9F as a private use character, then 98 80).
+        {"Utf8SymbolOn932", 932, Settings("", "Copy \xE2\x91\xA0"), L"Copy ①"},
+        {"Utf8EmojiOn932", 932, Settings("", "Copy \xF0\x9F\x98\x80"), L"Copy \U0001F600"},
         // Latin UTF-8 on a single-byte system; the ambiguity of Korean's code page.
         {"Utf8LatinOn1252", 1252, Settings("", "caf\xC3\xA9"), L"caf\xE9"},
         {"Utf8LatinOn949", 949, Settings("", "caf\xC3\xA9"), std::nullopt},
