@@ -1,7 +1,7 @@
 #include "dialog/caption_refusal.h"
 
-#include "dialog/fault_texts.h"
 #include "platform/decimal_text.h"
+#include "registration/fault_texts.h"
 
 namespace tolvex {
 namespace {

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "common/form_font.h"
-#include "dialog/fault_texts.h"
 #include "dialog/hint_text.h"
-#include "dialog/program_files.h"
 #include "dialog/shortened_path.h"
-#include "dialog/startup_checks.h"
-#include "dialog/target_flags.h"
+#include "registration/fault_texts.h"
+#include "registration/program_files.h"
+#include "registration/startup_checks.h"
+#include "registration/target_flags.h"
 #include "settings/add_backslash.h"
 #include "settings/settings_file.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "dialog/command_walk.h"
 #include "dialog/form.h"
-#include "dialog/target_flags.h"
 #include "platform/services.h"
+#include "registration/command_walk.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

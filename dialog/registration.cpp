@@ -1,9 +1,9 @@
 // Installing and uninstalling: the walk of the list's choices, and its box.
 #include <cstddef>
 
-#include "dialog/command_walk.h"
 #include "dialog/fmain.h"
-#include "dialog/walk_plan.h"
+#include "registration/command_walk.h"
+#include "registration/walk_plan.h"
 
 namespace tolvex {
 namespace {

@@ -2,7 +2,7 @@
 // settings file.
 #include "dialog/caption_refusal.h"
 #include "dialog/fmain.h"
-#include "dialog/walk_plan.h"
+#include "registration/walk_plan.h"
 
 namespace tolvex {
 

@@ -1,6 +1,6 @@
 // The details button: the pop-up menu that sets the targets of the current command.
 #include "dialog/fmain.h"
-#include "dialog/target_flags.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

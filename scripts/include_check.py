@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Holds the layers: app -> dialog -> registry, settings, common -> platform. Every
-project include ("folder/file.h") of a source file must come from a folder that the
-table below lets the file's folder include, and so must the system headers of Windows
-and POSIX; an include that runs upward or sideways fails the run with its file and line.
-The Windows headers are every header of the MinGW-w64 include folder that is neither the
-C library's nor POSIX's; without that folder the check cannot tell them and fails.
+"""Holds the layers: app -> dialog -> registration -> registry, settings, common ->
+platform. Every project include ("folder/file.h") of a source file must come from a
+folder that the table below lets the file's folder include, and so must the system
+headers of Windows and POSIX; an include that runs upward or sideways fails the run
+with its file and line. The Windows headers are every header of the MinGW-w64 include
+folder that is neither the C library's nor POSIX's; without that folder the check
+cannot tell them and fails.
 
 usage: include_check.py [--root DIR] [--mingw-include DIR]
 """
@@ -24,10 +25,13 @@ PROJECT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODULES = ["registry", "settings", "common"]
 INTERFACES = ["platform"]
 PORTABLE = INTERFACES + ["platform/portable"]
+# The dialog's form logic and the registration that it starts, which the switches start too.
+FORM = ["dialog", "registration"]
 MAY_INCLUDE = {
-    "app/win32": ["app/win32", "dialog"] + MODULES + INTERFACES + ["platform/win32"],
-    "app/headless": ["app/headless", "dialog"] + MODULES + INTERFACES,
-    "dialog": ["dialog"] + MODULES + INTERFACES,
+    "app/win32": ["app/win32"] + FORM + MODULES + INTERFACES + ["platform/win32"],
+    "app/headless": ["app/headless"] + FORM + MODULES + INTERFACES,
+    "dialog": FORM + MODULES + INTERFACES,
+    "registration": ["registration"] + MODULES + INTERFACES,
     "registry": ["registry"] + INTERFACES,
     "settings": ["settings"] + INTERFACES,
     "common": ["common"] + INTERFACES,

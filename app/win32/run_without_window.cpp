@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/win32/one_dialog.h"
-#include "dialog/silent_run.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/starter_console.h"
 #include "platform/win32/win32_platform.h"
+#include "registration/silent_run.h"
 
 namespace tolvex {
 namespace {

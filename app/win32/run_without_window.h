@@ -2,7 +2,7 @@
 // code and its one line for the console it was started from.
 #pragma once
 
-#include "dialog/command_switches.h"
+#include "registration/command_switches.h"
 
 namespace tolvex {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/registry_link.h"
 #include "tests/support/win32_user_key.h"

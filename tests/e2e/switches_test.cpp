@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/dialog_fixture.h"
 #include "tests/e2e/driver/file_bytes.h"
 #include "tests/e2e/driver/own_console.h"

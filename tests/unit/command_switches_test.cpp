@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_switches.h"
+#include "registration/command_switches.h"
 
 namespace tolvex::testing {
 namespace {

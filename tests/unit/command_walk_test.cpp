@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
-#include "dialog/command_walk.h"
+#include "registration/command_keys.h"
+#include "registration/command_walk.h"
 #include "registry/key_level.h"
 #include "tests/support/dialog_world.h"
 

@@ -3,7 +3,7 @@
 // must stop the walk there, leaving the keys after it as they were.
 #include <gtest/gtest.h>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {

@@ -1,7 +1,7 @@
 // Installing and uninstalling the menu commands on the in-memory registry.
 #include <gtest/gtest.h>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_keys.h"
-#include "dialog/silent_run.h"
+#include "registration/command_keys.h"
+#include "registration/silent_run.h"
 #include "settings/add_backslash.h"
 #include "tests/support/dialog_world.h"
 

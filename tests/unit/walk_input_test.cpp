@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/support/dialog_world.h"
 
 namespace tolvex::testing {

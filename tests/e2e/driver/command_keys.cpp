@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dialog/command_keys.h"
+#include "registration/command_keys.h"
 #include "tests/e2e/driver/registry_link.h"
 
 #include <windows.h>

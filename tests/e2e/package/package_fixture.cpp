@@ -24,7 +24,9 @@ std::wstring BesideUnpackedFolder(const std::wstring& name) {
     return FullPath(UnpackedFolder() + L"\\..\\" + name);
 }
 
-std::wstring ReadmePath() { return FullPath(TestsDirectory() + L"\\" TOLVEX_README_FROM_TESTS); }
+std::wstring SourceFile(const std::wstring& path) {
+    return FullPath(TestsDirectory() + L"\\" TOLVEX_SOURCE_FROM_TESTS L"\\" + path);
+}
 
 std::wstring MsiFolder() { return FullPath(TestsDirectory() + L"\\" TOLVEX_MSI_FROM_TESTS); }
 

@@ -1,5 +1,5 @@
 // The frame of the package tests: the folder that the release package was unpacked
-// into, the repository's README, and the program started from that folder with no
+// into, the repository's texts, and the program started from that folder with no
 // command keys in the registry before and after.
 #pragma once
 
@@ -17,7 +17,8 @@ namespace tolvex::e2e {
 std::wstring UnpackedFolder();
 // A file beside the unpacked folder, outside the package.
 std::wstring BesideUnpackedFolder(const std::wstring& name);
-std::wstring ReadmePath();
+// A file of the repository, by its path from the top with backslashes (docs\user-guide.md).
+std::wstring SourceFile(const std::wstring& path);
 // The folder of the Windows Installer packages that the tests built.
 std::wstring MsiFolder();
 

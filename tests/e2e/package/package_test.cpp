@@ -23,7 +23,7 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
     return count;
 }
 
-// What both the README and ReadMe.txt tell: where Windows 11 puts the commands, from which
+// What both the user's guide and ReadMe.txt tell: where Windows 11 puts the commands, from which
 // version any folder works; and the oldest Windows, each in its language.
 constexpr const wchar_t* kReleaseFacts[] = {L"「その他のオプションを確認」", L"Shift+F10",
                                             L"Windows 10 version 1903"};
@@ -31,21 +31,23 @@ constexpr const wchar_t* kOldestWindows = L"Windows 10 version 1607 or later, 64
 constexpr const wchar_t* kOldestWindowsInJapanese =
     L"Windows 10 バージョン 1607 以降の 64 ビット版";
 
-// What both the README and deploy\ReadMe.txt tell administrators: the switches, the exit
+// What both the deployment text and deploy\ReadMe.txt tell administrators: the switches, the exit
 // code of a bad switch, and the detection rule in the form that every tool accepts.
 constexpr const wchar_t* kDeployFacts[] = {
     L"Install.exe /install", L"Install.exe /uninstall", L"/folders", L"87",
     L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\*\\shell\\Tolvex1\\command"};
 
-TEST(Readme, TellsTheOldestWindowsWhereWindows11PutsTheCommandsAndTheSwitches) {
-    const std::wstring readme = FromUtf8(ReadBytes(ReadmePath()));
-    ASSERT_FALSE(readme.empty());
+TEST(Docs, TellTheOldestWindowsWhereWindows11PutsTheCommandsAndTheSwitches) {
+    const std::wstring guide = FromUtf8(ReadBytes(SourceFile(L"docs\\user-guide.md")));
+    ASSERT_FALSE(guide.empty());
     for (const wchar_t* part : kReleaseFacts) {
-        EXPECT_NE(readme.find(part), std::wstring::npos) << part;
+        EXPECT_NE(guide.find(part), std::wstring::npos) << part;
     }
-    EXPECT_NE(readme.find(kOldestWindows), std::wstring::npos);
+    EXPECT_NE(guide.find(kOldestWindows), std::wstring::npos);
+    const std::wstring deployment = FromUtf8(ReadBytes(SourceFile(L"docs\\deployment.md")));
+    ASSERT_FALSE(deployment.empty());
     for (const wchar_t* part : kDeployFacts) {
-        EXPECT_NE(readme.find(part), std::wstring::npos) << part;
+        EXPECT_NE(deployment.find(part), std::wstring::npos) << part;
     }
 }
 
@@ -107,7 +109,7 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
     // The repository's licence, with the line ends of Windows.
     const std::string licence = ReadBytes(folder + L"\\LICENSE.txt");
     EXPECT_NE(licence.find("MIT License\r\n"), std::string::npos);
-    const std::string source = ReadBytes(ReadmePath() + L"\\..\\LICENSE");
+    const std::string source = ReadBytes(SourceFile(L"LICENSE"));
     ASSERT_FALSE(source.empty());
     std::string expected;
     for (const char c : source) {
@@ -120,7 +122,7 @@ TEST_F(PackageTest, HoldsTheProgramTheSettingsFileAndTheUsersText) {
 TEST_F(PackageTest, HoldsTheChangeLogAndTheAdministratorsText) {
     const std::wstring folder = UnpackedFolder();
     const std::wstring changelog = WindowsText(folder + L"\\CHANGELOG.md");
-    std::wstring expected = FromUtf8(ReadBytes(ReadmePath() + L"\\..\\CHANGELOG.md"));
+    std::wstring expected = FromUtf8(ReadBytes(SourceFile(L"CHANGELOG.md")));
     ASSERT_FALSE(expected.empty());
     for (std::size_t at = expected.find(L'\n'); at != std::wstring::npos;
          at = expected.find(L'\n', at + 2)) {

@@ -1,4 +1,4 @@
-#include "dialog/command_branch.h"
+#include "registration/command_branch.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dialog/command_switches.h"
 #include "platform/services.h"
+#include "registration/command_switches.h"
 
 namespace tolvex {
 

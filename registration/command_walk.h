@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "dialog/command_branch.h"
-#include "dialog/command_keys.h"
 #include "platform/services.h"
+#include "registration/command_branch.h"
+#include "registration/command_keys.h"
 
 namespace tolvex {
 

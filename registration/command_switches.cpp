@@ -1,4 +1,4 @@
-#include "dialog/command_switches.h"
+#include "registration/command_switches.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/target_flags.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

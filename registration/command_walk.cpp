@@ -1,15 +1,15 @@
 // The walk over the ten command keys: every key reached one level at a time from
 // HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
 // handle and as itself; everything it will change opened before its first change.
-#include "dialog/command_walk.h"
+#include "registration/command_walk.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "dialog/command_branch.h"
 #include "platform/decimal_text.h"
+#include "registration/command_branch.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
 #include "registry/lasting_keys.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "dialog/command_walk.h"
-#include "dialog/target_flags.h"
 #include "platform/services.h"
+#include "registration/command_walk.h"
+#include "registration/target_flags.h"
 #include "settings/caption_check.h"
 
 namespace tolvex {

@@ -1,15 +1,15 @@
-#include "dialog/silent_run.h"
+#include "registration/silent_run.h"
 
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
-#include "dialog/command_walk.h"
-#include "dialog/fault_texts.h"
-#include "dialog/program_files.h"
-#include "dialog/startup_checks.h"
-#include "dialog/walk_plan.h"
 #include "platform/decimal_text.h"
+#include "registration/command_walk.h"
+#include "registration/fault_texts.h"
+#include "registration/program_files.h"
+#include "registration/startup_checks.h"
+#include "registration/walk_plan.h"
 #include "settings/add_backslash.h"
 #include "settings/settings_file.h"
 

@@ -1,8 +1,8 @@
-#include "dialog/startup_checks.h"
+#include "registration/startup_checks.h"
 
 #include <array>
 
-#include "dialog/program_files.h"
+#include "registration/program_files.h"
 #include "settings/ansi_paths.h"
 #include "settings/caption_check.h"
 #include "settings/file_checks.h"

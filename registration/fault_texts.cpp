@@ -1,4 +1,4 @@
-#include "dialog/fault_texts.h"
+#include "registration/fault_texts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
-// The README's lines for administrators, held true. Its table of keys names what the
-// program writes. Its registry file, with the unpacked package's folder in place of the
-// example folder and imported by regedit, registers all five commands as the program
-// itself does: the program shows them installed, and its uninstall leaves none of the
-// ten keys. Its reg delete lines remove them as well.
+// The docs' lines for administrators, held true. The user's guide's table of keys names
+// what the program writes. The deployment text's registry file, with the unpacked package's folder
+// in place of the example folder and imported by regedit, registers all five commands as the
+// program itself does: the program shows them installed, and its uninstall leaves none of the ten
+// keys. The user's guide's reg delete lines remove them as well.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,8 +17,11 @@ namespace {
 
 using enum ControlId;
 
-// The folder that the README's examples name, as a registry file writes it.
+// The folder that the docs' examples name, as a registry file writes it.
 constexpr wchar_t kExampleFolder[] = L"C:\\\\Program Files\\\\Tolvex";
+
+constexpr wchar_t kUserGuide[] = L"docs\\user-guide.md";
+constexpr wchar_t kDeployment[] = L"docs\\deployment.md";
 
 std::vector<std::wstring> Lines(const std::wstring& text) {
     std::vector<std::wstring> lines;
@@ -30,13 +33,13 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
     return lines;
 }
 
-// The bodies of the README's fenced blocks of that language, without the indentation
-// of their fences, lines ending in CR LF.
-std::vector<std::wstring> ReadmeBlocks(const std::wstring& language) {
+// The bodies of the text's fenced blocks of that language, without the indentation of
+// their fences, lines ending in CR LF.
+std::vector<std::wstring> FencedBlocks(const wchar_t* doc, const std::wstring& language) {
     constexpr std::size_t kOutside = std::wstring::npos;
     std::vector<std::wstring> blocks;
     std::size_t indent = kOutside;  // of the open block's fence
-    for (const std::wstring& line : Lines(FromUtf8(ReadBytes(ReadmePath())))) {
+    for (const std::wstring& line : Lines(FromUtf8(ReadBytes(SourceFile(doc))))) {
         const std::size_t text = std::min(line.find_first_not_of(L' '), line.size());
         const std::wstring fence = line.substr(text);
         if (indent == kOutside && fence == L"```" + language) {
@@ -59,10 +62,11 @@ std::wstring Replaced(std::wstring text, const std::wstring& from, const std::ws
     return text;
 }
 
-// The README's registry file for the unpacked folder, imported as regedit /S does it.
-void ImportReadmeRegistryFile() {
-    const std::vector<std::wstring> blocks = ReadmeBlocks(L"reg");
-    ASSERT_EQ(blocks.size(), 1u) << "the README has one registry file";
+// The deployment text's registry file for the unpacked folder, imported as regedit /S
+// does it.
+void ImportDocsRegistryFile() {
+    const std::vector<std::wstring> blocks = FencedBlocks(kDeployment, L"reg");
+    ASSERT_EQ(blocks.size(), 1u) << "the deployment text has one registry file";
     ASSERT_NE(blocks[0].find(kExampleFolder), std::wstring::npos);
     const std::wstring folder = Replaced(UnpackedFolder(), L"\\", L"\\\\");
     const std::wstring text = L"\xFEFF" + Replaced(blocks[0], kExampleFolder, folder);
@@ -86,9 +90,9 @@ std::vector<std::wstring> Cells(const std::wstring& row) {
     return cells;
 }
 
-TEST(ReadmeTable, ListsTheTenKeysWithTheValuesThatTheProgramWrites) {
+TEST(UserGuideTable, ListsTheTenKeysWithTheValuesThatTheProgramWrites) {
     std::vector<std::vector<std::wstring>> rows;
-    for (const std::wstring& line : Lines(FromUtf8(ReadBytes(ReadmePath())))) {
+    for (const std::wstring& line : Lines(FromUtf8(ReadBytes(SourceFile(kUserGuide))))) {
         if (line.starts_with(L"| `*\\shell") || line.starts_with(L"| `Folder\\shell")) {
             rows.push_back(Cells(line));
         }
@@ -104,18 +108,19 @@ TEST(ReadmeTable, ListsTheTenKeysWithTheValuesThatTheProgramWrites) {
     }
 }
 
-TEST(ReadmeRegistryFile, IsTheDeployFoldersRegistryFile) {
-    const std::vector<std::wstring> blocks = ReadmeBlocks(L"reg");
+TEST(DeploymentRegistryFile, IsTheDeployFoldersRegistryFile) {
+    const std::vector<std::wstring> blocks = FencedBlocks(kDeployment, L"reg");
     ASSERT_EQ(blocks.size(), 1u);
     const std::wstring text = L"\xFEFF" + blocks[0];
     EXPECT_TRUE(
         ReadBytes(UnpackedFolder() + L"\\deploy\\Tolvex.reg") ==
         std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)))
-        << "deploy\\Tolvex.reg is not the README's file in UTF-16LE with a byte-order mark";
+        << "deploy\\Tolvex.reg is not the deployment text's file in UTF-16LE with a byte-order "
+           "mark";
 }
 
-TEST_F(PackageTest, ReadmeRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
-    ASSERT_NO_FATAL_FAILURE(ImportReadmeRegistryFile());
+TEST_F(PackageTest, DocsRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
+    ASSERT_NO_FATAL_FAILURE(ImportDocsRegistryFile());
     ExpectTheTenKeys(UnpackedFolder());
 
     const DialogDriver dialog = StartDialog();
@@ -128,12 +133,12 @@ TEST_F(PackageTest, ReadmeRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
     EXPECT_TRUE(NoCommandKeyLeft());
 }
 
-TEST_F(PackageTest, ReadmeRegDeleteLinesRemoveTheTenKeys) {
-    ASSERT_NO_FATAL_FAILURE(ImportReadmeRegistryFile());
+TEST_F(PackageTest, UserGuideRegDeleteLinesRemoveTheTenKeys) {
+    ASSERT_NO_FATAL_FAILURE(ImportDocsRegistryFile());
     ExpectTheTenKeys(UnpackedFolder());
 
-    const std::vector<std::wstring> blocks = ReadmeBlocks(L"bat");
-    ASSERT_EQ(blocks.size(), 1u) << "the README has one block of reg delete lines";
+    const std::vector<std::wstring> blocks = FencedBlocks(kUserGuide, L"bat");
+    ASSERT_EQ(blocks.size(), 1u) << "the user's guide has one block of reg delete lines";
     int lines = 0;
     for (std::wstring line : Lines(blocks[0])) {
         line.pop_back();  // the CR

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "dialog/target_flags.h"
+#include "registration/target_flags.h"
 
 namespace tolvex {
 

@@ -3,7 +3,7 @@
 // fault kind, so that the box and the line never tell different faults.
 #pragma once
 
-#include "dialog/startup_checks.h"
+#include "registration/startup_checks.h"
 #include "settings/caption_check.h"
 
 namespace tolvex {

@@ -1,10 +1,10 @@
-#include "dialog/walk_plan.h"
+#include "registration/walk_plan.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "dialog/program_files.h"
+#include "registration/program_files.h"
 #include "settings/settings_file.h"
 
 namespace tolvex {
