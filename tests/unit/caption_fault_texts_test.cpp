@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/command_switches.h"
-#include "dialog/silent_run.h"
+#include "registration/command_switches.h"
+#include "registration/silent_run.h"
 #include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
 #include "tests/support/encoding_box.h"
