@@ -1,7 +1,8 @@
 // Settings files of many kinds, generated from a seed, read on systems of code page 932,
 // 1252 and 936 by the shipped build (UTF-8) and the legacy one (the system's code page):
 // each is read as it was written or refused, never read wrong. Prints the table of what
-// happened, and the share refused, per kind of file.
+// happened per kind of file, and the share that the encoding rule refuses (the rest of the
+// refused are captions that the legacy build's code page lacks).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -249,7 +250,9 @@ bool IsValidUtf8(const std::string& bytes) {
     return true;
 }
 
-enum Outcome { kRight, kRefused, kWrong };
+// Refused by the encoding rule, or because the legacy build's code page lacks a character
+// of a caption (Japanese on code page 1252).
+enum Outcome { kRight, kRefused, kWrong, kNotInCodePage };
 
 // What a build does with the file on the system: refuses it (the encoding box, or a
 // caption that the legacy build's code page cannot hold), or installs its captions, which
@@ -264,19 +267,21 @@ Outcome Install(const std::string& bytes, const std::vector<std::wstring>& capti
     for (std::size_t at = 0; at < captions.size(); ++at) {
         const std::wstring value =
             ProfileValue(read.text, L"Menu" + std::to_wstring(at + 1), L"Title").value_or(L"");
-        if (legacy && !ToCodePageBytes(codePage, value)) return kRefused;
+        if (legacy && !ToCodePageBytes(codePage, value)) return kNotInCodePage;
         right = right && value == captions[at];
     }
     return right ? kRight : kWrong;
 }
 
 struct Tally {
-    std::array<int, 3> of{};
+    std::array<int, 4> of{};
 };
 
 TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
     Generator g(20270103);
-    std::string table = "kind | system code page, build: right/refused/wrong | refused share\n";
+    std::string table =
+        "kind | system code page, build: right/refused/wrong | share refused by the encoding "
+        "rule\n";
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         std::array<std::array<Tally, 2>, std::size(kCodePages)> tallies{};
@@ -309,7 +314,8 @@ TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
                     // bytes that are valid UTF-8 of caption characters too, which the
                     // file's bytes cannot tell from it.
                     if (kind.form == Form::CodePage932 && kCodePages[cp] == 932) {
-                        EXPECT_TRUE(outcome == kRight || IsValidUtf8(*bytes))
+                        EXPECT_TRUE(outcome == kRight ||
+                                    (outcome == kRefused && IsValidUtf8(*bytes)))
                             << ::testing::PrintToString(captions);
                     }
                 }
@@ -325,7 +331,8 @@ TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
                 const Tally& t = tallies[cp][legacy];
                 refused += t.of[kRefused];
                 row += " | " + std::to_string(kCodePages[cp]) + (legacy ? " legacy " : " UTF-8 ") +
-                       std::to_string(t.of[kRight]) + "/" + std::to_string(t.of[kRefused]) + "/" +
+                       std::to_string(t.of[kRight]) + "/" +
+                       std::to_string(t.of[kRefused] + t.of[kNotInCodePage]) + "/" +
                        std::to_string(t.of[kWrong]);
             }
         }
