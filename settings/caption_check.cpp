@@ -29,10 +29,15 @@ Place FirstNotInCodePage(const std::wstring& caption, const std::wstring& fileTe
     return {};
 }
 
-Place FirstInvisibleControl(const std::wstring& caption) {
-    Characters characters(caption);
+// Among the file's characters that the caption holds: a control is refused in every code
+// page, also where the legacy build's code page has no place for it (U+202E becomes '?').
+Place FirstInvisibleControl(const std::wstring& caption, const std::wstring& fileText) {
+    std::size_t written = 0;
+    Characters inCaption(caption);
+    for (char32_t code = 0; inCaption.Next(code);) ++written;
+    Characters inFile(fileText);
     Place place;
-    while (characters.Next(place.code)) {
+    while (place.number < written && inFile.Next(place.code)) {
         ++place.number;
         if (IsInvisibleControl(place.code)) return place;
     }
@@ -47,13 +52,13 @@ std::optional<RefusedCaption> FaultOf(const Services& services, const std::wstri
     const auto refused = [&](CaptionFault fault, Place place) {
         return RefusedCaption{planned.command, fault, place.number, place.code};
     };
+    if (const Place place = FirstInvisibleControl(caption, fileText); place.number != 0) {
+        return refused(CaptionFault::ControlCharacter, place);
+    }
     if (const Place place = FirstNotInCodePage(caption, fileText); place.number != 0) {
         return refused(CaptionFault::NotInCodePage, place);
     }
     if (caption.starts_with(L'@')) return refused(CaptionFault::IndirectString, {});
-    if (const Place place = FirstInvisibleControl(caption); place.number != 0) {
-        return refused(CaptionFault::ControlCharacter, place);
-    }
     return std::nullopt;
 }
 

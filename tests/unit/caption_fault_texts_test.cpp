@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/portable/utf8_codec.h"
 #include "registration/command_switches.h"
 #include "registration/silent_run.h"
-#include "platform/portable/utf8_codec.h"
 #include "tests/support/dialog_world.h"
 #include "tests/support/encoding_box.h"
 #include "tests/support/utf16_file.h"
@@ -88,6 +88,19 @@ const FaultCase kFaults[] = {
      L"Install.ini で名前からこの文字を除いてから、\r\n"
      L"Install.exe をもう一度起動してください。",
      L"Cannot install: character 2 of the caption of command 1 (U+202E) is a control "
+     L"character that is not shown, such as a tab, a line break or a direction override. "
+     L"Nothing was changed; remove that character from the caption in Install.ini."},
+    // The legacy build's code page has no place for U+202E: still a control character.
+    {"DirectionOverrideUnder932", false,
+     "\xEF\xBB\xBF[Menu2]\r\nTitle=ab\xE2\x80\xAE"
+     "cd\r\n",
+     L"コマンド 2 の名前の 3 文字目（U+202E）は、\r\n"
+     L"タブや改行、文字の向きを変える文字などの、\r\n"
+     L"表示されない制御文字です。\r\n"
+     L"インストールできません。何も変更していません。\r\n\r\n"
+     L"Install.ini で名前からこの文字を除いてから、\r\n"
+     L"Install.exe をもう一度起動してください。",
+     L"Cannot install: character 3 of the caption of command 2 (U+202E) is a control "
      L"character that is not shown, such as a tab, a line break or a direction override. "
      L"Nothing was changed; remove that character from the caption in Install.ini."},
     {"UnreadableFile", true, "[Menu1]\r\nTitle=\xC3\xBD\r\n", kEncodingBox,
