@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -147,16 +148,18 @@ SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// A file without a mark that holds zero bytes is UTF-16: no text of a code page of one or
-// two bytes a character holds a NUL. Its order of bytes is the one whose reading holds only
-// characters a caption holds; the other order reads ASCII as U+0D00, U+4D00 and the like.
-SettingsText ReadByZeroBytes(std::string_view bytes) {
+// A file without a mark that holds zero bytes may be UTF-16: no text of a code page of one
+// or two bytes a character holds a NUL. Its order of bytes is the one whose reading holds
+// only characters a caption holds; the other order reads ASCII as U+0D00, U+4D00 and the
+// like. No value when neither does: the file is read as bytes, whose NULs no reading takes.
+std::optional<SettingsText> ReadByZeroBytes(std::string_view bytes) {
     SettingsText littleEndian = ReadUtf16(bytes, false);
     SettingsText bigEndian = ReadUtf16(bytes, true);
     const bool little = littleEndian.asWritten && HoldsOnlyCaptionCharacters(littleEndian.text);
     const bool big = bigEndian.asWritten && HoldsOnlyCaptionCharacters(bigEndian.text);
-    if (big && !little) return bigEndian;
-    littleEndian.asWritten = little && !big;
+    if (!little && !big) return std::nullopt;
+    if (!little) return bigEndian;
+    littleEndian.asWritten = !big;
     return littleEndian;
 }
 
@@ -269,7 +272,10 @@ bool IsAscii(std::string_view bytes) {
 // reading looks like UTF-8 read in it.
 SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     Utf8Reading utf8 = ReadUtf8(bytes);
-    if (IsAscii(bytes)) return {std::move(utf8.text), true};
+    if (IsAscii(bytes)) {
+        const bool plausible = HoldsOnlyCaptionCharacters(utf8.text);  // no NUL
+        return {std::move(utf8.text), plausible};
+    }
     const std::uint32_t systemCodePage = system.AnsiCodePage();
     SystemCodePageText shown = system.FromCodePage(systemCodePage, bytes);
     if (utf8.Damaged()) return {std::move(shown.text), false};
@@ -305,7 +311,9 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
         Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
         return {std::move(read.text), read.Valid()};
     }
-    if (bytes.find('\0') != std::string_view::npos) return ReadByZeroBytes(bytes);
+    if (bytes.find('\0') != std::string_view::npos) {
+        if (std::optional<SettingsText> utf16 = ReadByZeroBytes(bytes)) return std::move(*utf16);
+    }
     return ReadUnmarked(bytes, system);
 }
 
