@@ -140,6 +140,10 @@ TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
         {"Utf16BeWithoutMark", 936, Utf16(u"ロング", true).substr(2), L"ロング"},
         {"OddUtf16WithoutMark", 932, Utf16(u"Copy", false).substr(2) + "x", std::nullopt},
         {"OddUtf16WithMark", 932, Utf16(u"Copy", false) + "x", std::nullopt},
+        // A NUL, which no text holds, in ASCII or beside code page 932 that UTF-16 does not
+        // read: the bytes are read, and refused.
+        {"NulInAscii", 932, std::string("[Menu1]\r\nTitle=a\0b\r\n", 20), std::nullopt},
+        {"NulBeside932", 932, std::string("[Menu1]\r\nTitle=\x83\x8D\0\r\n", 20), std::nullopt},
         // Code page 932 on systems of other code pages.
         {"Japanese932On1252", 1252, Settings("", katakana932), L"ロングパス"},
         {"Japanese932On936", 936, Settings("", katakana932), L"ロングパス"},
