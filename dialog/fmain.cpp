@@ -117,11 +117,17 @@ bool Fmain::RequiredFilesPresent() {
 bool Fmain::FillList() {
     CheckList& list = form_.Installs();
     list.Clear();
-    const std::wstring settingsFile = IniFilePath(services_);
+    // The five captions of one reading of the settings file, then the registry.
+    settings_ = ReadSettings(services_, IniFilePath(services_));
+    std::array<std::wstring, kCommandCount> captions;
+    for (int command = 1; command <= kCommandCount; ++command) {
+        captions[static_cast<std::size_t>(command - 1)] =
+            CommandCaption(services_, settings_, command);
+    }
     const CommandKeySet installed = InstalledCommandKeys(services_);
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
-        list.AddItem(CommandCaption(services_, settingsFile, command), index);
+        list.AddItem(captions[static_cast<std::size_t>(index)], index);
         std::int32_t flags = 0;
         if (installed[static_cast<std::size_t>(index)] == KeyPresence::Present) flags = TargetFiles;
         if (installed[kCommandCount + static_cast<std::size_t>(index)] == KeyPresence::Present) {

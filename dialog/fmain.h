@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "registration/command_walk.h"
 #include "registration/target_flags.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -49,6 +50,9 @@ private:
     std::wstring appDir_;
     // A click's handling runs; a click that reaches it through a yield is dropped.
     bool handlingClick_ = false;
+    // The settings file as start-up read it, which the list's captions come from and are
+    // checked against when installing.
+    SettingsReading settings_;
 };
 
 }  // namespace tolvex

@@ -1,5 +1,5 @@
 // Before installing changes anything: the captions it would write, held against the
-// settings file.
+// reading of the settings file that the list was filled from.
 #include "dialog/caption_refusal.h"
 #include "dialog/fmain.h"
 #include "registration/walk_plan.h"
@@ -7,7 +7,7 @@
 namespace tolvex {
 
 bool Fmain::CaptionsMayBeWritten(const CommandWalkPlan& plan) {
-    const auto refused = RefusedPlanCaption(services_, plan);
+    const auto refused = RefusedPlanCaption(settings_, plan);
     if (!refused) return true;
     services_.toolkit.ShowMessage(CaptionRefusalMessage(*refused), MessageIcon::Error);
     return false;

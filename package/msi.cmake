@@ -1,15 +1,19 @@
 # Builds the Windows Installer package Tolvex-Install-<version>-win64.msi with wixl from a
 # source that it writes here: the package's files and the companion's into
 # [ProgramFiles64Folder]Tolvex, and the ten command keys of the program's own table with
-# the captions of the Install.ini that it installs, one feature per command, the property
-# TARGETS (both, files or folders) choosing the keys of each. The same inputs give the
-# same bytes: the files' times, the summary's times and the package code come from the
-# commit and the contents, not from the clock; a SHA-256 file is written beside it.
+# the captions of the Install.ini that it installs, read by the host tool msi_captions as
+# the program reads them, one feature per command, the property TARGETS (both, files or
+# folders) choosing the keys of each. The same inputs give the same bytes: the files'
+# times, the summary's times and the package code come from the commit and the contents,
+# not from the clock or the paths; a SHA-256 file is written beside it.
 #   cmake -D version=... -D texts=<folder of the package's texts> -D program=<Install.exe>
-#         -D companion=<folder> -D keys=<command_keys.h> -D epoch=<file> -D output=<.msi>
-#         [-D ini=<another Install.ini>] -P msi.cmake
+#         -D icon=<Install.ico> -D companion=<folder> -D keys=<command_keys.h>
+#         -D captions_tool=<msi_captions> -D epoch=<file> -D output=<.msi>
+#         [-D ini=<another Install.ini>] [-D sign_pfx=<PKCS#12 file>] -P msi.cmake
+# With sign_pfx the package is signed once built (sign.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/command_keys.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/msi_source.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/msi_tables.cmake")
 
 foreach(file Tolvex.Dll Tolvex.hlp)
     if(NOT EXISTS "${companion}/${file}")
@@ -32,8 +36,8 @@ set(sources
     "program/Install.exe=${program}" "program/Install.ini=${ini}"
     "program/ReadMe.txt=${texts}/ReadMe.txt" "program/LICENSE.txt=${texts}/LICENSE.txt"
     "program/CHANGELOG.md=${texts}/CHANGELOG.md" "program/Tolvex.Dll=${companion}/Tolvex.Dll"
-    "program/Tolvex.hlp=${companion}/Tolvex.hlp" "deploy/ReadMe.txt=${texts}/deploy/ReadMe.txt"
-    "deploy/Tolvex.reg=${texts}/deploy/Tolvex.reg")
+    "program/Tolvex.hlp=${companion}/Tolvex.hlp" "program/Install.ico=${icon}"
+    "deploy/ReadMe.txt=${texts}/msi/ReadMe.txt" "deploy/Tolvex.reg=${texts}/deploy/Tolvex.reg")
 # The cabinet holds each file's time: the copies carry the commit's.
 set(contents "${version}")
 foreach(pair IN LISTS sources)
@@ -49,16 +53,13 @@ foreach(pair IN LISTS sources)
 endforeach()
 
 read_command_keys("${keys}")
-# The settings file is UTF-16 behind its byte-order mark, which CMake reads as ASCII only.
-execute_process(COMMAND iconv -f UTF-16 -t UTF-8 "${ini}" OUTPUT_VARIABLE settings
-                RESULT_VARIABLE failed)
-string(REGEX MATCHALL "Title=[^\r\n]*" titles "${settings}")
-list(LENGTH titles count)
-if(failed OR NOT count EQUAL 5)
-    message(FATAL_ERROR "${ini} does not give five captions")
+execute_process(COMMAND "${captions_tool}" "${ini}" "${work}/captions.cmake"
+                RESULT_VARIABLE failed ERROR_VARIABLE said)
+if(NOT failed STREQUAL "0")
+    message(FATAL_ERROR "The package cannot take the captions of ${ini}:\n${said}")
 endif()
-list(TRANSFORM titles REPLACE "^Title=" "" OUTPUT_VARIABLE captions)
-write_msi_source("${work}/Tolvex.wxs" "${version}" "${captions}")
+include("${work}/captions.cmake")
+write_msi_source("${work}/Tolvex.wxs" "${version}")
 file(SHA256 "${work}/Tolvex.wxs" hash)
 string(APPEND contents " Tolvex.wxs=${hash}")
 
@@ -76,25 +77,24 @@ if(failed OR said MATCHES "CRITICAL|WARNING|[Ww]arning|ERROR|[Ee]rror")
     message(FATAL_ERROR "wixl failed on ${work}/Tolvex.wxs:\n${said}")
 endif()
 
-# Each command key's component stands only for its targets; wixl takes no component
-# condition, so it is set in the table.
-set(queries)
-foreach(target number IN ZIP_LISTS command_key_targets command_key_numbers)
-    if(target STREQUAL "files")
-        set(other folders)
-    else()
-        set(other files)
-    endif()
-    list(APPEND queries -q "UPDATE `Component` SET `Condition` = 'NOT (TARGETS ~= \"${other}\")' WHERE `Component` = '${target}${number}'")
-endforeach()
+msi_table_arguments(tables secure_query hash "${work}" "${built}")
+string(APPEND contents " tables=${hash}")
 string(UUID package_code NAMESPACE ${tolvex_upgrade_code} NAME "package ${contents}" TYPE SHA1 UPPER)
-execute_process(COMMAND ${at_commit} msibuild "${built}" ${queries}
+execute_process(COMMAND ${at_commit} msibuild "${built}" ${tables} -q "${secure_query}"
                         -s "${tolvex_product_name}" "${tolvex_manufacturer}" "x64;1041" "{${package_code}}"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(failed OR NOT said STREQUAL "")
     message(FATAL_ERROR "msibuild failed on ${built}:\n${said}")
 endif()
 
+if(sign_pfx)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "file=${built}" -D "pfx=${sign_pfx}"
+                            -D "epoch=${epoch}" -P "${CMAKE_CURRENT_LIST_DIR}/sign.cmake"
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${output_name} is not built: it could not be signed")
+    endif()
+endif()
 file(RENAME "${built}" "${output}")
 file(SHA256 "${output}" hash)
 file(WRITE "${output}.sha256" "${hash}  ${output_name}\n")

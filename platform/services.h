@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/number_parser.h"
-#include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/system_info.h"
 #include "platform/toolkit.h"
@@ -15,7 +14,6 @@ namespace tolvex {
 
 struct Services {
     Registry& registry;
-    Profile& profile;
     FileSystem& files;
     const AnsiCodec& ansi;
     const NumberParser& numbers;

@@ -21,6 +21,14 @@ struct SystemCodePageText {
     bool whole = true;
 };
 
+// Text in a code page of the system.
+struct SystemCodePageBytes {
+    std::string bytes;
+    // False when a character had no place in the code page and became its default
+    // character.
+    bool whole = true;
+};
+
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
@@ -35,9 +43,15 @@ public:
     // it on Japanese systems.
     virtual SystemCodePageText FromCodePage(std::uint32_t codePage,
                                             std::string_view bytes) const = 0;
+    // The text in the code page, for a file written back in the one it was read in.
+    // Characters without a place in the code page become its default character, never a
+    // look-alike.
+    virtual SystemCodePageBytes ToCodePage(std::uint32_t codePage,
+                                           std::wstring_view text) const = 0;
 };
 
-// The conversion of the system this build runs on, for any code page it has.
+// The conversions of the system this build runs on, for any code page it has.
 SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes);
+SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text);
 
 }  // namespace tolvex

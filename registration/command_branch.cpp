@@ -14,27 +14,27 @@ KeyPresence PresenceBelow(LevelState state) {
 
 }  // namespace
 
-CommandBranch OpenBranch(const Services& services, const Level& classes, const std::wstring& name,
+CommandBranch OpenBranch(LevelRegistry& registry, const Level& classes, const std::wstring& name,
                          std::uint32_t access) {
     CommandBranch branch;
     if (classes.state != LevelState::Opened) {
         branch.state = classes.state;
         return branch;
     }
-    Level top = OpenLevel(services, classes.key.handle(), name, access);
+    Level top = OpenLevel(registry, classes.key.handle(), name, access);
     branch.state = top.state;
     if (top.state != LevelState::Opened) return branch;
     branch.top = std::move(top.key);
-    Level shell = OpenLevel(services, branch.top.handle(), kShellName, access);
+    Level shell = OpenLevel(registry, branch.top.handle(), kShellName, access);
     branch.state = shell.state;
     if (shell.state == LevelState::Opened) branch.shell = std::move(shell.key);
     return branch;
 }
 
-KeyPresence CommandKeyPresence(const Services& services, const CommandBranch& branch,
+KeyPresence CommandKeyPresence(LevelRegistry& registry, const CommandBranch& branch,
                                const std::wstring& name) {
     if (branch.state != LevelState::Opened) return PresenceBelow(branch.state);
-    const LevelState state = OpenLevel(services, branch.shell.handle(), name, kKeyRead).state;
+    const LevelState state = OpenLevel(registry, branch.shell.handle(), name, kKeyRead).state;
     if (state == LevelState::Missing || state == LevelState::Refused) return PresenceBelow(state);
     return KeyPresence::Present;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/registry_by_level.h"
 #include "registry/key_level.h"
 
 namespace tolvex {
@@ -25,7 +25,7 @@ struct CommandBranch {
 // Opens the branch `name` ("*" or "Folder") below Classes and its "shell", each as
 // itself with the access and KEY_QUERY_VALUE; a Classes level that is not opened gives
 // its own state.
-CommandBranch OpenBranch(const Services& services, const Level& classes, const std::wstring& name,
+CommandBranch OpenBranch(LevelRegistry& registry, const Level& classes, const std::wstring& name,
                          std::uint32_t access);
 
 // Whether a command key is there, as start-up can tell it.
@@ -36,7 +36,7 @@ enum class KeyPresence {
 };
 
 // The presence of the command key `name` below the branch's "shell", opened for reading.
-KeyPresence CommandKeyPresence(const Services& services, const CommandBranch& branch,
+KeyPresence CommandKeyPresence(LevelRegistry& registry, const CommandBranch& branch,
                                const std::wstring& name);
 
 }  // namespace tolvex

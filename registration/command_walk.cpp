@@ -53,7 +53,7 @@ public:
     bool OpenAll() {
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
-        classes_ = OpenLevels(services_, RootHandle(kHkeyLocalMachine), kClassesNames,
+        classes_ = OpenLevels(services_.registry, RootHandle(kHkeyLocalMachine), kClassesNames,
                               writes ? kParentAccess : kKeyQueryValue);
         if (classes_.state != LevelState::Opened) return false;
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
@@ -91,7 +91,7 @@ private:
     // there must take the ordinary keys that the walk creates below it.
     bool HoldBranch(Branch& branch) {
         const std::uint32_t access = branch.writes ? kParentAccess : kKeyQueryValue;
-        branch.levels = OpenBranch(services_, classes_, branch.name, access);
+        branch.levels = OpenBranch(services_.registry, classes_, branch.name, access);
         const CommandBranch& levels = branch.levels;
         if (levels.state != LevelState::Opened && levels.state != LevelState::Missing) {
             return false;
@@ -105,7 +105,7 @@ private:
     bool OpenCommandKey(std::size_t pass) {
         const Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
         if (!branch.levels.shell) return true;
-        Level key = OpenLevel(services_, branch.levels.shell.handle(),
+        Level key = OpenLevel(services_.registry, branch.levels.shell.handle(),
                               KeyNames(kCommandKeys[pass].key).back(), kTreeAccess);
         if (key.state == LevelState::Missing) return true;
         if (key.state != LevelState::Opened) return false;
@@ -139,7 +139,8 @@ private:
             return {};
         }
         HeldKey key(services_.registry, handle);
-        if (disposition != kRegCreatedNewKey && (mustBeNew || MayBeLinkHandle(services_, handle))) {
+        if (disposition != kRegCreatedNewKey &&
+            (mustBeNew || MayBeLinkHandle(services_.registry, handle))) {
             return {};
         }
         return key;
@@ -174,14 +175,14 @@ bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
 CommandKeySet InstalledCommandKeys(const Services& services) {
     CommandKeySet installed{};
     const Level classes =
-        OpenLevels(services, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
+        OpenLevels(services.registry, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
     // "*\shell" and "Folder\shell", each opened for the first of its command keys.
     std::array<std::optional<CommandBranch>, 2> branches;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
         const std::vector<std::wstring> names = KeyNames(kCommandKeys[pass].key);
         std::optional<CommandBranch>& branch = branches[BranchIndex(kCommandKeys[pass])];
-        if (!branch) branch = OpenBranch(services, classes, names[0], kKeyQueryValue);
-        installed[pass] = CommandKeyPresence(services, *branch, names[2]);
+        if (!branch) branch = OpenBranch(services.registry, classes, names[0], kKeyQueryValue);
+        installed[pass] = CommandKeyPresence(services.registry, *branch, names[2]);
     }
     return installed;
 }

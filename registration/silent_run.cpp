@@ -49,20 +49,6 @@ std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
     return Joined({L"Cannot run from the folder \"", folder, L"\": ", text.lineWhy, text.lineEnd});
 }
 
-std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
-    const FaultText& text = TextOf(refused.fault);
-    if (!NamesTheCommand(refused.fault)) {
-        return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
-    }
-    const std::wstring command = L"the caption of command " + DecimalText(refused.command);
-    if (refused.character == 0) {
-        return Joined({L"Cannot install: ", command, L" ", text.lineWhy, text.lineEnd});
-    }
-    return Joined({L"Cannot install: character ",
-                   DecimalText(static_cast<long long>(refused.character)), L" of ", command, L" (",
-                   CodePointName(refused.code), L") ", text.lineWhy, text.lineEnd});
-}
-
 // The commands and targets of an install, as "commands 2 4 for folders".
 std::wstring Chosen(const CommandSwitches& switches) {
     std::wstring chosen = L"commands";
@@ -79,14 +65,13 @@ std::wstring Chosen(const CommandSwitches& switches) {
     }
 }
 
-CommandWalkPlan SwitchesPlan(const Services& services, const std::wstring& appDir,
-                             const CommandSwitches& switches) {
-    const std::wstring settingsFile = IniFilePath(services);
+CommandWalkPlan SwitchesPlan(const Services& services, const SettingsReading& settings,
+                             const std::wstring& appDir, const CommandSwitches& switches) {
     CommandChoices choices;
     for (std::size_t index = 0; index < choices.size(); ++index) {
         const int command = static_cast<int>(index) + 1;
         choices[index] = {switches.commands[index], switches.targets,
-                          CommandCaption(services, settingsFile, command)};
+                          CommandCaption(services, settings, command)};
     }
     return InstallPlan(appDir, choices);
 }
@@ -112,6 +97,20 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
 }
 
 }  // namespace
+
+std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
+    const FaultText& text = TextOf(refused.fault);
+    if (!NamesTheCommand(refused.fault)) {
+        return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
+    }
+    const std::wstring command = L"the caption of command " + DecimalText(refused.command);
+    if (refused.character == 0) {
+        return Joined({L"Cannot install: ", command, L" ", text.lineWhy, text.lineEnd});
+    }
+    return Joined({L"Cannot install: character ",
+                   DecimalText(static_cast<long long>(refused.character)), L" of ", command, L" (",
+                   CodePointName(refused.code), L") ", text.lineWhy, text.lineEnd});
+}
 
 SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
                        SilentHost& host) {
@@ -144,9 +143,12 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
         host.WriteLine(whyNot);
         return SilentExit::CannotRun;
     }
+    // An install reads the settings file once, for the captions and their check.
+    const SettingsReading settings =
+        install ? ReadSettings(services, IniFilePath(services)) : SettingsReading{};
     const CommandWalkPlan plan =
-        install ? SwitchesPlan(services, appDir, switches) : CommandWalkPlan{};
-    if (const auto refused = RefusedPlanCaption(services, plan)) {
+        install ? SwitchesPlan(services, settings, appDir, switches) : CommandWalkPlan{};
+    if (const auto refused = RefusedPlanCaption(settings, plan)) {
         host.WriteLine(RefusedCaptionLine(*refused));
         return SilentExit::CannotRun;
     }

@@ -46,9 +46,9 @@ const wchar_t* MissingRequiredFile(const Services& services, const std::wstring&
     return nullptr;
 }
 
-std::wstring CommandCaption(const Services& services, const std::wstring& settingsFile,
+std::wstring CommandCaption(const Services& services, const SettingsReading& settings,
                             int command) {
-    return GetIniString(services, settingsFile, CaptionSection(command), kCaptionKey, L"");
+    return IniString(services.ansi, settings, CaptionSection(command), kCaptionKey, L"");
 }
 
 }  // namespace tolvex

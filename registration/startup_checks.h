@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -25,8 +26,8 @@ FolderFault ProgramFolderFault(const Services& services, const std::wstring& app
 // folder itself; null when both are there.
 const wchar_t* MissingRequiredFile(const Services& services, const std::wstring& appDir);
 
-// The caption of command 1 to 5 in the settings file; empty when it has none.
-std::wstring CommandCaption(const Services& services, const std::wstring& settingsFile,
-                            int command);
+// The caption of command 1 to 5 in the reading of the settings file; empty when it has
+// none.
+std::wstring CommandCaption(const Services& services, const SettingsReading& settings, int command);
 
 }  // namespace tolvex

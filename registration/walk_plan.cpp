@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "registration/program_files.h"
-#include "settings/settings_file.h"
 
 namespace tolvex {
 
@@ -22,7 +21,7 @@ CommandWalkPlan InstallPlan(const std::wstring& appDir, const CommandChoices& ch
     return plan;
 }
 
-std::optional<RefusedCaption> RefusedPlanCaption(const Services& services,
+std::optional<RefusedCaption> RefusedPlanCaption(const SettingsReading& settings,
                                                  const CommandWalkPlan& plan) {
     // A command written for files and for folders has one caption, checked once.
     std::vector<CaptionToWrite> captions;
@@ -32,7 +31,7 @@ std::optional<RefusedCaption> RefusedPlanCaption(const Services& services,
                                         [command](const auto& c) { return c.command == command; });
         if (plan[pass] && !listed) captions.push_back({command, plan[pass]->caption});
     }
-    return FindRefusedCaption(services, IniFilePath(services), captions);
+    return FindRefusedCaption(settings, captions);
 }
 
 }  // namespace tolvex

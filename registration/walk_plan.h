@@ -27,8 +27,9 @@ using CommandChoices = std::array<CommandChoice, kCommandCount>;
 CommandWalkPlan InstallPlan(const std::wstring& appDir, const CommandChoices& choices);
 
 // The first caption of the plan, in the order of the walk, that must not be written, held
-// against the settings file; checked before the walk changes anything.
-std::optional<RefusedCaption> RefusedPlanCaption(const Services& services,
+// against the reading of the settings file that the captions came from; checked before
+// the walk changes anything.
+std::optional<RefusedCaption> RefusedPlanCaption(const SettingsReading& settings,
                                                  const CommandWalkPlan& plan);
 
 }  // namespace tolvex

@@ -3,14 +3,14 @@
 
 #include <utility>
 
-#include "platform/registry.h"
+#include "platform/registry_by_path.h"
 
 namespace tolvex {
 
 class HeldKey {
 public:
     HeldKey() = default;
-    HeldKey(Registry& registry, KeyHandle handle) : registry_(&registry), handle_(handle) {}
+    HeldKey(PathRegistry& registry, KeyHandle handle) : registry_(&registry), handle_(handle) {}
     ~HeldKey() { Close(); }
     HeldKey(HeldKey&& other) noexcept
         : registry_(other.registry_), handle_(std::exchange(other.handle_, 0)) {}
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    Registry* registry_ = nullptr;
+    PathRegistry* registry_ = nullptr;
     KeyHandle handle_ = 0;
 };
 

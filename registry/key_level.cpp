@@ -4,29 +4,29 @@
 
 namespace tolvex {
 
-Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& name,
+Level OpenLevel(LevelRegistry& registry, KeyHandle parent, const std::wstring& name,
                 std::uint32_t access) {
     Level level;
     KeyHandle handle = 0;
     const ErrorCode error =
-        services.registry.OpenChildAsItself(parent, name, access | kKeyQueryValue, handle);
+        registry.OpenChildAsItself(parent, name, access | kKeyQueryValue, handle);
     if (error == kErrorFileNotFound) return level;
     if (error != kErrorSuccess) {
         level.state = LevelState::Refused;
         return level;
     }
-    level.key = HeldKey(services.registry, handle);
-    level.state = MayBeLinkHandle(services, handle) ? LevelState::Link : LevelState::Opened;
+    level.key = HeldKey(registry, handle);
+    level.state = MayBeLinkHandle(registry, handle) ? LevelState::Link : LevelState::Opened;
     return level;
 }
 
-Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
+Level OpenLevels(LevelRegistry& registry, KeyHandle parent, const std::vector<std::wstring>& names,
                  std::uint32_t access) {
     Level level;
     KeyHandle from = parent;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const bool last = index + 1 == names.size();
-        level = OpenLevel(services, from, names[index], last ? access : kKeyQueryValue);
+        level = OpenLevel(registry, from, names[index], last ? access : kKeyQueryValue);
         if (level.state != LevelState::Opened) return level;
         from = level.key.handle();
     }

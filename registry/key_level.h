@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/registry_by_level.h"
 #include "registry/held_key.h"
 
 namespace tolvex {
@@ -25,13 +25,13 @@ struct Level {
 
 // Opens the subkey `name` of the parent as itself, with the access and KEY_QUERY_VALUE,
 // and tells whether it is a link.
-Level OpenLevel(const Services& services, KeyHandle parent, const std::wstring& name,
+Level OpenLevel(LevelRegistry& registry, KeyHandle parent, const std::wstring& name,
                 std::uint32_t access);
 
 // Opens the keys of `names` one below the other, starting below the parent: the last
 // with the access, those before it with KEY_QUERY_VALUE. The result is the first level
 // that is not opened, or the last one.
-Level OpenLevels(const Services& services, KeyHandle parent, const std::vector<std::wstring>& names,
+Level OpenLevels(LevelRegistry& registry, KeyHandle parent, const std::vector<std::wstring>& names,
                  std::uint32_t access);
 
 // The key names of a path, split at its backslashes.

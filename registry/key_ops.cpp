@@ -18,7 +18,7 @@ bool KeyPresent(const Services& services, RootKey root, const std::wstring& path
 
 bool MayBeRegistryLink(const Services& services, RootKey root, const std::wstring& path) {
     const OperationKey key(services, root, path, kKeyRead, LinkRule::Itself);
-    return key.ok() && MayBeLinkHandle(services, key.handle());
+    return key.ok() && MayBeLinkHandle(services.registry, key.handle());
 }
 
 bool DeleteKey(const Services& services, RootKey root, const std::wstring& path) {
@@ -52,7 +52,8 @@ bool DeleteKeyTree(const Services& services, RootKey root, const std::wstring& p
                                           handle) != kErrorSuccess) {
         return true;
     }
-    OpenedTree tree = TreeOf(HeldKey(services.registry, handle), MayBeLinkHandle(services, handle));
+    OpenedTree tree =
+        TreeOf(HeldKey(services.registry, handle), MayBeLinkHandle(services.registry, handle));
     OpenSubtree(services, tree, kKeyAllAccess);
     DeleteTree(services, tree);
     return true;

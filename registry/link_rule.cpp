@@ -2,11 +2,10 @@
 
 namespace tolvex {
 
-bool MayBeLinkHandle(const Services& services, KeyHandle key) {
+bool MayBeLinkHandle(PathRegistry& registry, KeyHandle key) {
     std::uint32_t type = kRegNone;
     std::uint32_t size = 0;
-    const ErrorCode error =
-        services.registry.QueryValueEx(key, "SymbolicLinkValue", &type, nullptr, &size);
+    const ErrorCode error = registry.QueryValueEx(key, "SymbolicLinkValue", &type, nullptr, &size);
     if (error == kErrorSuccess) return type == kRegLink;
     return error != kErrorFileNotFound;
 }

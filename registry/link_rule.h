@@ -2,7 +2,7 @@
 // link (a key made with REG_OPTION_CREATE_LINK whose SymbolicLinkValue names another key).
 #pragma once
 
-#include "platform/services.h"
+#include "platform/registry_by_path.h"
 
 namespace tolvex {
 
@@ -16,6 +16,6 @@ enum class LinkRule {
 // True when the key of the handle, opened as itself, is a registry link (it holds
 // SymbolicLinkValue of type REG_LINK), or when the registry cannot tell: only a query
 // that reports "not found", or a value of another type, shows a key that is no link.
-bool MayBeLinkHandle(const Services& services, KeyHandle key);
+bool MayBeLinkHandle(PathRegistry& registry, KeyHandle key);
 
 }  // namespace tolvex

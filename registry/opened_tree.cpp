@@ -21,7 +21,7 @@ bool OpenChildren(const Services& services, OpenedTree& tree, std::size_t parent
         listed = services.registry.EnumKeyName(handle, index, name);
         if (listed != kErrorSuccess) break;
         if ((index + 1) % kYieldInterval == 0) services.toolkit.ProcessMessages();
-        Level child = OpenLevel(services, handle, name, access);
+        Level child = OpenLevel(services.registry, handle, name, access);
         if (child.state == LevelState::Missing) continue;
         if (child.state == LevelState::Refused) {
             whole = false;

@@ -16,7 +16,7 @@ class OperationKey {
 public:
     OperationKey(const Services& services, RootKey root, const std::wstring& path,
                  std::uint32_t access = kKeyAllAccess, LinkRule rule = LinkRule::Follow) {
-        Registry& registry = services.registry;
+        PathRegistry& registry = services.registry;
         const std::string subkey = services.ansi.ToAnsi(path);
         KeyHandle handle = 0;
         error_ = rule == LinkRule::Itself ? registry.OpenKeyAsItself(root, subkey, access, handle)

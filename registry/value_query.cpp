@@ -36,7 +36,7 @@ std::int64_t Enumerate(const Services& services, const NameReader& readName,
 
 }  // namespace
 
-WholeValue QueryWholeValue(Registry& registry, KeyHandle key, const std::string& ansiName) {
+WholeValue QueryWholeValue(PathRegistry& registry, KeyHandle key, const std::string& ansiName) {
     WholeValue value;
     std::uint32_t size = 0;
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {

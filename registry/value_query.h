@@ -20,7 +20,7 @@ struct WholeValue {
 // The type and all the data of the value, whatever its size: asks for the size, then
 // reads, and asks again when the value grew in between. error is the failure of the
 // last query, or kErrorMoreData when the value kept growing.
-WholeValue QueryWholeValue(Registry& registry, KeyHandle key, const std::string& ansiName);
+WholeValue QueryWholeValue(PathRegistry& registry, KeyHandle key, const std::string& ansiName);
 
 // Given each name in ANSI bytes; false ends the enumeration after this entry.
 using NameVisitor = std::function<bool(const std::string& ansiName)>;

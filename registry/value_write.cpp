@@ -46,7 +46,7 @@ bool WriteValue(const Services& services, RootKey root, const std::wstring& path
                                       key, disposition) != kErrorSuccess) {
         return false;
     }
-    const bool atLink = rule == LinkRule::Itself && MayBeLinkHandle(services, key);
+    const bool atLink = rule == LinkRule::Itself && MayBeLinkHandle(services.registry, key);
     bool written = !atLink && SetValueOfKey(services, key, valueName, data, type) == kErrorSuccess;
     if (services.registry.CloseKey(key) != kErrorSuccess) written = false;
     return written;

@@ -30,6 +30,8 @@ FORM = ["dialog", "registration"]
 MAY_INCLUDE = {
     "app/win32": ["app/win32"] + FORM + MODULES + INTERFACES + ["platform/win32"],
     "app/headless": ["app/headless"] + FORM + MODULES + INTERFACES,
+    "app/msi_captions": (["app/msi_captions", "registration"] + MODULES + PORTABLE
+                         + ["platform/portable/world"]),
     "dialog": FORM + MODULES + INTERFACES,
     "registration": ["registration"] + MODULES + INTERFACES,
     "registry": ["registry"] + INTERFACES,

@@ -44,11 +44,11 @@ Place FirstInvisibleControl(const std::wstring& caption, const std::wstring& fil
     return {};
 }
 
-std::optional<RefusedCaption> FaultOf(const Services& services, const std::wstring& settingsFile,
+std::optional<RefusedCaption> FaultOf(const SettingsReading& settings,
                                       const CaptionToWrite& planned) {
     const std::wstring& caption = planned.caption;
     const std::wstring fileText =
-        GetIniStringWide(services, settingsFile, CaptionSection(planned.command), kCaptionKey);
+        IniStringWide(settings, CaptionSection(planned.command), kCaptionKey);
     const auto refused = [&](CaptionFault fault, Place place) {
         return RefusedCaption{planned.command, fault, place.number, place.code};
     };
@@ -66,14 +66,13 @@ std::optional<RefusedCaption> FaultOf(const Services& services, const std::wstri
 
 std::wstring CaptionSection(int command) { return L"Menu" + DecimalText(command); }
 
-std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
-                                                 const std::wstring& settingsFile,
+std::optional<RefusedCaption> FindRefusedCaption(const SettingsReading& settings,
                                                  std::span<const CaptionToWrite> captions) {
-    if (!captions.empty() && !SettingsFileReadsAsWritten(services, settingsFile)) {
+    if (!captions.empty() && !settings.AsWritten()) {
         return RefusedCaption{captions.front().command, CaptionFault::UnreadableFile};
     }
     for (const CaptionToWrite& planned : captions) {
-        if (auto refused = FaultOf(services, settingsFile, planned)) return refused;
+        if (auto refused = FaultOf(settings, planned)) return refused;
     }
     return std::nullopt;
 }

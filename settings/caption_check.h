@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/services.h"
+#include "settings/settings_reading.h"
 
 namespace tolvex {
 
@@ -48,10 +48,9 @@ struct RefusedCaption {
 
 // The first caption, in the given order, that must not be written, and why; no value when
 // every caption may be written. A settings file that does not read as written refuses the
-// first caption; else each caption is held against its command's value in the file, read
-// as the file's own characters.
-std::optional<RefusedCaption> FindRefusedCaption(const Services& services,
-                                                 const std::wstring& settingsFile,
+// first caption; else each caption is held against its command's value in the reading of
+// the file that the captions came from, as the file's own characters.
+std::optional<RefusedCaption> FindRefusedCaption(const SettingsReading& settings,
                                                  std::span<const CaptionToWrite> captions);
 
 }  // namespace tolvex

@@ -1,7 +1,6 @@
 // Sections and keys of a settings file's text, found by the rules of the platform's
-// profile reader: names trimmed and compared without regard to the case of ASCII letters,
-// values trimmed and taken out of a pair of quotes around them, the first of equal
-// sections and of equal keys, names and values ending at a NUL, lines ending at CR or LF.
+// profile reader (profile_lines.h): values trimmed and taken out of a pair of quotes
+// around them, the first of equal sections and of equal keys.
 #pragma once
 
 #include <optional>

@@ -10,6 +10,8 @@
 #include "settings/caption_characters.h"
 #include "settings/reading_shapes.h"
 
+#include "platform/unicode_text.h"
+
 namespace tolvex {
 namespace {
 
@@ -28,16 +30,6 @@ std::vector<std::uint32_t> CodePagesToTry(std::uint32_t systemCodePage) {
     if (systemCodePage != kUtf8CodePage) codePages.push_back(systemCodePage);
     if (systemCodePage != kJapaneseCodePage) codePages.push_back(kJapaneseCodePage);
     return codePages;
-}
-
-// The character as wchar_t holds it: two UTF-16 units on Windows, one elsewhere.
-void AppendCodePoint(std::wstring& out, char32_t code) {
-    if (sizeof(wchar_t) == 2 && code >= 0x10000) {
-        out += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
-        out += static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-        out += static_cast<wchar_t>(code);
-    }
 }
 
 struct Utf8Reading {
@@ -112,7 +104,7 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
             }
             ++out.multiByte;
         }
-        AppendCodePoint(out.text, code);
+        AppendWide(out.text, code);
         lastBroken = false;
         pos += length;
     }
@@ -120,26 +112,27 @@ Utf8Reading ReadUtf8(std::string_view bytes) {
 }
 
 // Units of two bytes; a pair of halves is one character, a lone half stays as it is, as
-// the platform keeps it. A last odd byte is not read.
+// the platform keeps it. A last odd byte is not read. A wchar_t of two bytes holds the
+// units as they are; a wider one holds a pair as its character.
 SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     const auto unit = [&](std::size_t at) -> char32_t {
         const auto first = static_cast<unsigned char>(bytes[at]);
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
         return bigEndian ? (first << 8) | second : (second << 8) | first;
     };
-    SettingsText out{std::wstring(), bytes.size() % 2 == 0};
+    SettingsText out{std::wstring(bytes.size() / 2, L'\0'), bytes.size() % 2 == 0,
+                     bigEndian ? SettingsEncoding::Utf16Be : SettingsEncoding::Utf16Le};
+    std::size_t put = 0;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char32_t high = unit(at);
-        if (high >= 0xD800 && high < 0xDC00 && at + 3 < bytes.size()) {
-            const char32_t low = unit(at + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                AppendCodePoint(out.text, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
-                at += 2;
-                continue;
-            }
+        char32_t code = unit(at);
+        if (sizeof(wchar_t) > 2 && IsHighHalf(code) && at + 3 < bytes.size() &&
+            IsLowHalf(unit(at + 2))) {
+            code = JoinHalves(code, unit(at + 2));
+            at += 2;
         }
-        out.text += static_cast<wchar_t>(high);
+        out.text[put++] = static_cast<wchar_t>(code);
     }
+    out.text.resize(put);
     return out;
 }
 
@@ -178,18 +171,25 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     Utf8Reading utf8 = ReadUtf8(bytes);
     if (IsAscii(bytes)) {
         const bool plausible = HoldsOnlyCaptionCharacters(utf8.text);  // no NUL
-        return {std::move(utf8.text), plausible};
+        return {std::move(utf8.text), plausible, SettingsEncoding::Utf8};
     }
     const std::uint32_t systemCodePage = system.AnsiCodePage();
     SystemCodePageText shown = system.FromCodePage(systemCodePage, bytes);
-    if (utf8.Damaged()) return {std::move(shown.text), false};
+    // A file refused shows as its system code page reading.
+    const auto refused = [&shown] {
+        return SettingsText{std::move(shown.text), false, SettingsEncoding::SystemCodePage};
+    };
+    if (utf8.Damaged()) return refused();
     const bool utf8Plausible = utf8.Valid() && HoldsOnlyCaptionCharacters(utf8.text);
-    if (utf8Plausible && HoldsKana(utf8.text)) return {std::move(utf8.text), true};
-    std::vector<std::wstring> plausible;
-    if (utf8Plausible) plausible.push_back(std::move(utf8.text));
+    if (utf8Plausible && HoldsKana(utf8.text)) {
+        return {std::move(utf8.text), true, SettingsEncoding::Utf8};
+    }
+    std::vector<SettingsText> plausible;
+    if (utf8Plausible) plausible.push_back({std::move(utf8.text), true, SettingsEncoding::Utf8});
     for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
         if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
-        SystemCodePageText read = system.FromCodePage(codePage, bytes);
+        const bool ofTheSystem = codePage == systemCodePage;
+        SystemCodePageText read = ofTheSystem ? shown : system.FromCodePage(codePage, bytes);
         if (!read.whole || !HoldsOnlyCaptionCharacters(read.text) ||
             !HasTheShapeOf(codePage, bytes, read.text)) {
             continue;
@@ -197,13 +197,15 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
         // Code page 932 beside another system's takes no reading of that system's Latin.
         if (codePage == kJapaneseCodePage &&
             ((utf8Plausible && LooksLikeUtf8In932(read.text)) ||
-             (codePage != systemCodePage && HalfWidthAfterLowercase(read.text)))) {
+             (!ofTheSystem && HalfWidthAfterLowercase(read.text)))) {
             continue;
         }
-        plausible.push_back(std::move(read.text));
+        plausible.push_back(
+            {std::move(read.text), true,
+             ofTheSystem ? SettingsEncoding::SystemCodePage : SettingsEncoding::JapaneseCodePage});
     }
-    if (plausible.size() == 1) return {std::move(plausible.front()), true};
-    return {std::move(shown.text), false};
+    if (plausible.size() == 1) return std::move(plausible.front());
+    return refused();
 }
 
 }  // namespace
@@ -213,7 +215,7 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     if (bytes.starts_with(kUtf16BeMark)) return ReadUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf8Mark)) {
         Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
-        return {std::move(read.text), read.Valid()};
+        return {std::move(read.text), read.Valid(), SettingsEncoding::Utf8Marked};
     }
     if (bytes.find('\0') != std::string_view::npos) {
         if (std::optional<SettingsText> utf16 = ReadByZeroBytes(bytes)) return std::move(*utf16);

@@ -13,6 +13,17 @@
 
 namespace tolvex {
 
+// The encodings a settings file is read in, as its bytes tell them: JapaneseCodePage is
+// code page 932 on a system of another code page.
+enum class SettingsEncoding {
+    SystemCodePage,
+    JapaneseCodePage,
+    Utf8,
+    Utf8Marked,
+    Utf16Le,
+    Utf16Be
+};
+
 struct SettingsText {
     // The file's characters; where the file cannot be read as written, as read best: '?'
     // for bytes that form no UTF-8, the code page's default character for bytes that form
@@ -23,6 +34,9 @@ struct SettingsText {
     // holds only caption characters, or two (say "ﾃｽ" in code page 932, which is "ý" in
     // UTF-8).
     bool asWritten = true;
+    // The encoding the text was read in. A file of ASCII alone, which reads alike in each
+    // encoding without a mark, counts as UTF-8.
+    SettingsEncoding encoding = SettingsEncoding::Utf8;
 };
 
 SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system);

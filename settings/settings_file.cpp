@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/nul_text.h"
 #include "settings/add_backslash.h"
 #include "settings/profile_text.h"
-#include "settings/settings_encoding.h"
+#include "settings/settings_write.h"
 
 namespace tolvex {
 namespace {
@@ -13,21 +14,6 @@ namespace {
 // A value has at most this many bytes in the process's code page, as the profile
 // interface gives it into a buffer of 128.
 constexpr std::size_t kMaxValueBytes = 127;
-
-// The settings file's text in the encoding it was written in; empty when it cannot be
-// read.
-SettingsText ReadSettingsText(const Services& services, const std::wstring& file) {
-    std::string bytes;
-    if (services.files.ReadAll(services.ansi.ToAnsi(file), bytes) != kErrorSuccess) return {};
-    return DecodeSettingsFile(bytes, services.system);
-}
-
-// The value of the key as the file holds it; no value when the file, the section or the
-// key is missing.
-std::optional<std::wstring> ReadWholeValue(const Services& services, const std::wstring& file,
-                                           const std::wstring& section, const std::wstring& key) {
-    return ProfileValue(ReadSettingsText(services, file).text, section, key);
-}
 
 // The value cut to its first 127 bytes in the process's code page, behind the last whole
 // character that fits: a character that would be cut in half is left out.
@@ -37,7 +23,7 @@ std::wstring CutToValueBytes(const AnsiCodec& ansi, const std::wstring& whole) {
         value.resize(kMaxValueBytes);
         value.resize(ansi.WholeCharactersLength(value));
     }
-    return IniCutAtNull(ansi.FromAnsi(value) + L'\0');
+    return IniCutAtNull(ansi.FromAnsi(value));
 }
 
 }  // namespace
@@ -46,35 +32,38 @@ std::wstring IniFilePath(const Services& services) {
     return AddBackslash(services.app.Folder()) + services.app.ExeBaseName() + L".ini";
 }
 
+SettingsReading ReadSettings(const Services& services, const std::wstring& file) {
+    std::string bytes;
+    if (services.files.ReadAll(services.ansi.ToAnsi(file), bytes) != kErrorSuccess) return {};
+    return SettingsReading(DecodeSettingsFile(bytes, services.system));
+}
+
+std::wstring IniString(const AnsiCodec& ansi, const SettingsReading& settings,
+                       const std::wstring& section, const std::wstring& key,
+                       const std::wstring& defaultValue) {
+    const std::optional<std::wstring> value = settings.Value(section, key);
+    if (!value && defaultValue == kMissingKeyMarker) return kMissingKeyMarker;
+    return CutToValueBytes(ansi, value.value_or(ProfileDefault(defaultValue)));
+}
+
 std::wstring GetIniString(const Services& services, const std::wstring& file,
                           const std::wstring& section, const std::wstring& key,
                           const std::wstring& defaultValue) {
-    const std::optional<std::wstring> value = ReadWholeValue(services, file, section, key);
-    if (!value && defaultValue == kMissingKeyMarker) return kMissingKeyMarker;
-    return CutToValueBytes(services.ansi, value.value_or(ProfileDefault(defaultValue)));
+    return IniString(services.ansi, ReadSettings(services, file), section, key, defaultValue);
 }
 
-std::wstring GetIniStringWide(const Services& services, const std::wstring& file,
-                              const std::wstring& section, const std::wstring& key) {
-    std::wstring value = ReadWholeValue(services, file, section, key).value_or(ProfileDefault(L""));
+std::wstring IniStringWide(const SettingsReading& settings, const std::wstring& section,
+                           const std::wstring& key) {
+    std::wstring value = settings.Value(section, key).value_or(std::wstring());
     value.resize(std::min<std::size_t>(value.size(), kWideValueChars - 1));
     return value;
 }
 
-bool SettingsFileReadsAsWritten(const Services& services, const std::wstring& file) {
-    return ReadSettingsText(services, file).asWritten;
-}
-
-std::wstring IniCutAtNull(const std::wstring& text) {
-    const std::size_t nul = text.find(L'\0');
-    return (nul == std::wstring::npos) ? std::wstring() : text.substr(0, nul);
-}
+std::wstring IniCutAtNull(const std::wstring& text) { return TextBeforeNul(text); }
 
 bool PutIniString(const Services& services, const std::wstring& file, const std::wstring& section,
                   const std::wstring& key, const std::wstring& value, bool hide) {
-    const AnsiCodec& ansi = services.ansi;
-    const bool written = services.profile.WriteString(ansi.ToAnsi(section), ansi.ToAnsi(key),
-                                                      ansi.ToAnsi(value), ansi.ToAnsi(file));
+    const bool written = WriteSettingsValue(services, file, section, key, value);
     if (hide) SetHiddenAttribute(services, file);
     return written;
 }

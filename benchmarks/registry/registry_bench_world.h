@@ -11,7 +11,6 @@
 #include "platform/portable/headless_application.h"
 #include "platform/portable/headless_toolkit.h"
 #include "platform/services.h"
-#include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
 
@@ -22,11 +21,10 @@ struct RegistryBenchWorld {
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     Win32Registry registry;
-    Win32Profile profile;
     Win32SystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
-    Services services{registry, profile, *files, *ansi, *numbers, system, app, toolkit};
+    Services services{registry, *files, *ansi, *numbers, system, app, toolkit};
 };
 
 }  // namespace tolvex::bench

@@ -1,8 +1,8 @@
 // Install.exe's start-up with marks between its phases: the start of wWinMain, the common
 // controls loaded, the platform made, the window and its controls created (the load event
 // begins), the load event's end, and the window shown and idle; with the time of the load
-// event's registry, profile, file and screen-font calls as shares. It makes the same
-// calls in the same order as Install.exe and has the same imports.
+// event's registry, file and screen-font calls and of its settings file as shares. It
+// makes the same calls in the same order as Install.exe and has the same imports.
 #include "app/win32/one_dialog.h"
 #include "app/win32/win32_form.h"
 #include "benchmarks/startup_phases/timed_services.h"

@@ -1,11 +1,11 @@
 // The platform of Install.exe with the calls that start-up makes timed by kind: every
-// registry, profile, file-system and screen-font call adds its time to a share of the
-// phase marks and is then passed on to the real platform unchanged.
+// registry, file-system and screen-font call adds its time to a share of the phase marks
+// and is then passed on to the real platform unchanged; the settings file's share is its
+// read, decode and search.
 #pragma once
 
 #include "benchmarks/support/phase_marks.h"
 #include "platform/file_system.h"
-#include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/toolkit.h"
@@ -13,10 +13,22 @@
 
 namespace tolvex::bench {
 
+// The settings file's share runs from the start of its read to the next timed call:
+// start-up reads, decodes and searches the file for its five captions before it calls
+// anything else. Negative while no read is being timed.
+inline double settingsFrom = -1;
+
+inline void EndSettingsShare(double now) {
+    if (settingsFrom < 0) return;
+    AddShare("settings", now - settingsFrom);
+    settingsFrom = -1;
+}
+
 // Runs call() and adds its time to the share.
 template <typename Call>
 auto Timed(const char* share, Call call) {
     const double start = NowMilliseconds();
+    EndSettingsShare(start);
     struct AddOnExit {
         const char* share;
         double start;
@@ -93,25 +105,6 @@ private:
     Registry& real_;
 };
 
-class TimedProfile final : public Profile {
-public:
-    explicit TimedProfile(Profile& real) : real_(real) {}
-    std::uint32_t ReadString(const std::string& section, const std::string& key,
-                             const std::string& defaultValue, char* buffer, std::uint32_t size,
-                             const std::string& file) override {
-        return Timed("profile", [&] {
-            return real_.ReadString(section, key, defaultValue, buffer, size, file);
-        });
-    }
-    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
-                     const std::string& file) override {
-        return Timed("profile", [&] { return real_.WriteString(section, key, value, file); });
-    }
-
-private:
-    Profile& real_;
-};
-
 class TimedFileSystem final : public FileSystem {
 public:
     explicit TimedFileSystem(FileSystem& real) : real_(real) {}
@@ -124,9 +117,14 @@ public:
     bool WriteAttributes(const std::string& path, std::uint32_t attributes) override {
         return Timed("files", [&] { return real_.WriteAttributes(path, attributes); });
     }
-    // The settings file is read whole, in the encoding it was written in: its share.
+    // The settings file's read begins its share (above).
     ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
-        return Timed("profile", [&] { return real_.ReadAll(path, bytes); });
+        if (!path.ends_with(".ini"))
+            return Timed("files", [&] { return real_.ReadAll(path, bytes); });
+        const double now = NowMilliseconds();
+        EndSettingsShare(now);
+        settingsFrom = now;
+        return real_.ReadAll(path, bytes);
     }
     ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
         return Timed("files", [&] { return real_.WriteAll(path, bytes); });
@@ -161,11 +159,9 @@ private:
 struct TimedWorld {
     Win32Platform real;
     TimedRegistry registry{real.registry};
-    TimedProfile profile{real.profile};
     TimedFileSystem files{*real.files};
     TimedToolkit toolkit{real.toolkit};
-    Services services{registry,      profile,     files,    *real.ansi,
-                      *real.numbers, real.system, real.app, toolkit};
+    Services services{registry, files, *real.ansi, *real.numbers, real.system, real.app, toolkit};
 };
 
 }  // namespace tolvex::bench

@@ -16,6 +16,10 @@ public:
         return ReadCodePage(codePage, bytes);
     }
 
+    SystemCodePageBytes ToCodePage(std::uint32_t codePage, std::wstring_view text) const override {
+        return WriteCodePage(codePage, text);
+    }
+
     std::uint32_t platformId = kVerPlatformWin32Nt;
     std::uint32_t ansiCodePage = 932;
 };

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win32/scoped_win32.h"
 
@@ -30,23 +31,34 @@ public:
         return SetFileAttributesA(path.c_str(), attributes) != FALSE;
     }
 
+    // Read in one piece of the file's size, and on while the file grows meanwhile.
     ErrorCode ReadAll(const std::string& path, std::string& bytes) const override {
         const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         if (!file) return LastError();
-        std::string content;
-        char block[4096];
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file.Get(), &size)) return LastError();
+        std::string content(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+        std::size_t filled = 0;
         DWORD got = 0;
         do {
-            if (!ReadFile(file.Get(), block, sizeof block, &got, nullptr)) return LastError();
-            content.append(block, got);
+            if (filled == content.size()) content.resize(content.size() * 2);
+            const DWORD room =
+                static_cast<DWORD>(std::min<std::size_t>(content.size() - filled, 1u << 30));
+            if (!ReadFile(file.Get(), content.data() + filled, room, &got, nullptr)) {
+                return LastError();
+            }
+            filled += got;
         } while (got > 0);
+        content.resize(filled);
         bytes = std::move(content);
         return kErrorSuccess;
     }
 
+    // An existing file is opened and cut behind the new bytes, not created again, which
+    // CreateFileA refuses for a hidden file; it keeps its attributes.
     ErrorCode WriteAll(const std::string& path, const std::string& bytes) override {
-        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        const ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return LastError();
         std::size_t written = 0;
@@ -59,7 +71,7 @@ public:
             }
             written += put;
         }
-        return kErrorSuccess;
+        return SetEndOfFile(file.Get()) ? kErrorSuccess : LastError();
     }
 };
 

@@ -3,6 +3,6 @@
 namespace tolvex {
 
 Win32Platform::Win32Platform()
-    : services{registry, profile, *files, *ansi, *numbers, system, app, toolkit} {}
+    : services{registry, *files, *ansi, *numbers, system, app, toolkit} {}
 
 }  // namespace tolvex

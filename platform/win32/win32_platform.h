@@ -1,4 +1,4 @@
-// The real platform: the Windows registry, profile, file system, code page and dialog
+// The real platform: the Windows registry, file system, code page and dialog
 // toolkit, gathered as the modules receive them.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include "platform/number_parser.h"
 #include "platform/services.h"
 #include "platform/win32/win32_application.h"
-#include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
 #include "platform/win32/win32_toolkit.h"
@@ -22,7 +21,6 @@ struct Win32Platform {
     Win32Platform& operator=(const Win32Platform&) = delete;
 
     Win32Registry registry;
-    Win32Profile profile;
     std::unique_ptr<AnsiCodec> ansi = MakeSystemAnsiCodec();
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();

@@ -29,14 +29,40 @@ std::uint32_t Win32SystemInfo::AnsiCodePage() const {
     return got != 0 && codePage != 0 ? codePage : CP_ACP;
 }
 
+// One conversion over the whole text, into room for a character a byte; only bytes that
+// form no character of the code page make a second one, which puts the default character.
 SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes) {
     if (bytes.empty()) return {};
     const int length = static_cast<int>(bytes.size());
-    const bool whole =
-        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0) != 0;
-    const int size = MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
-    SystemCodePageText out{std::wstring(static_cast<std::size_t>(size), L'\0'), whole};
-    MultiByteToWideChar(codePage, 0, bytes.data(), length, out.text.data(), size);
+    SystemCodePageText out{std::wstring(bytes.size(), L'\0'), true};
+    int size = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length,
+                                   out.text.data(), length);
+    if (size == 0) {
+        out.whole = false;
+        size = MultiByteToWideChar(codePage, 0, bytes.data(), length, out.text.data(), length);
+    }
+    out.text.resize(static_cast<std::size_t>(size));
+    return out;
+}
+
+// Code page 65001, which a system may have as its own, takes no default character: a lone
+// UTF-16 half is what it cannot hold.
+SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text) {
+    if (text.empty()) return {};
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD strict = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    const int length = static_cast<int>(text.size());
+    BOOL usedDefault = FALSE;
+    BOOL* const defaultUsed = utf8 ? nullptr : &usedDefault;
+    int size = WideCharToMultiByte(codePage, strict, text.data(), length, nullptr, 0, nullptr,
+                                   defaultUsed);
+    SystemCodePageBytes out{std::string(), size != 0 && usedDefault == FALSE};
+    const DWORD flags = size != 0 ? strict : 0;
+    if (size == 0)
+        size = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    out.bytes.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(codePage, flags, text.data(), length, out.bytes.data(), size, nullptr,
+                        nullptr);
     return out;
 }
 

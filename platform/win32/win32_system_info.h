@@ -13,6 +13,9 @@ public:
     SystemCodePageText FromCodePage(std::uint32_t codePage, std::string_view bytes) const override {
         return ReadCodePage(codePage, bytes);
     }
+    SystemCodePageBytes ToCodePage(std::uint32_t codePage, std::wstring_view text) const override {
+        return WriteCodePage(codePage, text);
+    }
 };
 
 }  // namespace tolvex

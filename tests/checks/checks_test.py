@@ -2,7 +2,9 @@
 """The house-rule checks of ./test catch what they are there for: the tidy run a long
 function, a badly named class and settings that clang-tidy cannot parse; the format check
 a line laid out against .clang-format; the include check a Windows header or an upward
-include in the dialog, and a machine without the MinGW-w64 headers. Each runs on planted files in a folder of its own,
+include in the dialog, and a machine without the MinGW-w64 headers; the skipped tests'
+line a test case skipped inside an executable or as a test of its own, and a log that
+cannot be read. Each runs on planted files in a folder of its own,
 with the project's own settings copied beside them.
 
 usage: checks_test.py [TestCase...]
@@ -143,6 +145,43 @@ class IncludeCheckTest(unittest.TestCase):
         code, output = self.check(self.CLEAN, "--mingw-include", "/nonexistent/include")
         self.assertEqual(code, 2, output)
         self.assertIn("no MinGW-w64 include folder at /nonexistent/include", output)
+
+
+class SkippedTestsTest(unittest.TestCase):
+    def skipped(self, log_text=None, path=None):
+        if path is None:
+            folder = tempfile.mkdtemp(prefix="tolvex-checks-")
+            self.addCleanup(shutil.rmtree, folder)
+            path = os.path.join(folder, "LastTest.log")
+            with open(path, "w", encoding="utf-8") as stream:
+                stream.write(log_text)
+        result = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "skipped_tests.py"),
+                                 path], capture_output=True, text=True)
+        return result.returncode, result.stdout + result.stderr
+
+    def test_names_each_skip_with_its_place_and_reason(self):
+        cases = {
+            "ctest-executables.log.planted":
+                "skipped: contract_tests: 1 test (win32_list_box_contract_test.cpp:16: "
+                "no window can be made without a display)\n",
+            "ctest-test-cases.log.planted": "skipped: A.Skips: 1 test (s.cpp:2: no reason at all)\n",
+        }
+        for name, expected in cases.items():
+            with self.subTest(log=name):
+                self.assertEqual(self.skipped(fixture(name)), (0, expected))
+
+    def test_says_none_when_nothing_skipped(self):
+        log = "".join(line for line in fixture("ctest-executables.log.planted").splitlines(True)
+                      if "SKIPPED" not in line and "Skipped" not in line)
+        self.assertEqual(self.skipped(log), (0, "skipped: none\n"))
+
+    def test_fails_on_a_log_without_tests(self):
+        for log, path, message in (("", None, "no test in the log"),
+                                   (None, "/nonexistent/LastTest.log", "cannot read the test log")):
+            with self.subTest(message=message):
+                code, output = self.skipped(log, path)
+                self.assertEqual(code, 2, output)
+                self.assertIn(message, output)
 
 
 if __name__ == "__main__":

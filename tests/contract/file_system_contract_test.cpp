@@ -94,6 +94,19 @@ TEST_F(FileSystemContract, WholeFilesRoundTripTheirBytes) {
     EXPECT_EQ(read, "");
 }
 
+// A hidden file, such as a settings file written with the hide flag, is written again in
+// place and stays hidden.
+TEST_F(FileSystemContract, AHiddenFileIsWrittenAndKeepsItsAttributes) {
+    const std::string file = Path("hidden.ini");
+    ASSERT_EQ(files_->WriteAll(file, "first content"), kErrorSuccess);
+    ASSERT_TRUE(files_->WriteAttributes(file, kFileAttributeArchive | kFileAttributeHidden));
+    ASSERT_EQ(files_->WriteAll(file, "second"), kErrorSuccess);
+    std::string read;
+    ASSERT_EQ(files_->ReadAll(file, read), kErrorSuccess);
+    EXPECT_EQ(read, "second");
+    EXPECT_EQ(files_->ReadAttributes(file), kFileAttributeArchive | kFileAttributeHidden);
+}
+
 TEST_F(FileSystemContract, JapaneseNamesWithBackslashTrailBytes) {
     std::filesystem::create_directory(folder_.path() / u8"\u8868");
     const std::string file = Path(std::string(kTable) + "\\" + kSo + ".txt");

@@ -62,7 +62,7 @@ TEST_P(CountedNamesTest, TheDialogAndTheSwitchesRemoveThemWhole) {
     {
         const DialogDriver dialog = StartDialog();
         EXPECT_TRUE(dialog.Enabled(comInstall1));
-        ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+        ExpectSuccessBox(dialog, process_->Id(), comInstall1, kUninstalled);
         EXPECT_FALSE(dialog.Enabled(comInstall1));
     }
     process_.reset();

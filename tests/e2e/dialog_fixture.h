@@ -64,6 +64,7 @@ std::wstring CommandLineOf(const std::wstring& folder, int command);
 bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked);
 
 inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
+inline constexpr wchar_t kUninstalled[] = L"アンインストールに成功しました！";
 
 // The text in the code page, as Windows converts it: a character that the code page lacks
 // becomes "?".

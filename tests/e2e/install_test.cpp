@@ -56,7 +56,7 @@ TEST_F(DialogTest, UninstallRemovesAllKeysAndKeepsTheCheckMarks) {
     RegisterCommand(Target::Folders, 3, L"old", L"old command");
     RegisterCommand(Target::Files, 5, L"old", L"old command");
     const DialogDriver dialog = StartDialog();
-    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, kUninstalled);
 
     for (int command = 1; command <= 5; ++command) {
         EXPECT_FALSE(KeyExists(CommandKey(Target::Files, command))) << command;

@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, TabFollowsTheTabOrderAndSpaceAndEnterPressTheFocusedButton)
     EXPECT_TRUE(dialog.Enabled(comInstall1));
 
     ASSERT_TRUE(FocusAfter(dialog, "Tab", comInstall1));
-    ExpectBoxAfter(dialog, "space", std::wstring(L"アン") + kInstalled);
+    ExpectBoxAfter(dialog, "space", kUninstalled);
     EXPECT_FALSE(dialog.Enabled(comInstall1));
     EXPECT_TRUE(WaitFor([&] { return dialog.Focus() == dialog.Control(comExit); }))
         << "the focus of the disabled button did not move on";

@@ -20,9 +20,8 @@ namespace {
 
 using enum ControlId;
 
-const std::wstring kUninstalled = std::wstring(L"アン") + kInstalled;
 constexpr wchar_t kFailed[] = L"インストールに失敗しました。";
-const std::wstring kUninstallFailed = std::wstring(L"アン") + kFailed;
+constexpr wchar_t kUninstallFailed[] = L"アンインストールに失敗しました。";
 
 // What the ten places hold, each with everything under it.
 std::wstring TenKeys() {

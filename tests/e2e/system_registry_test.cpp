@@ -179,7 +179,7 @@ TEST_F(DialogTest, InstallAndUninstallChangeNothingButTheCommandKeys) {
     const RegistryExport control = ExportWholeRegistry();
     ExpectSuccessBox(dialog, process_->Id(), comInstall0, kInstalled);
     const RegistryExport installed = ExportWholeRegistry();
-    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, kUninstalled);
     const RegistryExport uninstalled = ExportWholeRegistry();
 
     EXPECT_EQ(Differences(notStarted, shown), "") << "start-up only reads the registry";

@@ -5,29 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace tolvex::testing {
 
+// The box as the user reads it, with this mark on the line that names the folder.
+inline constexpr std::wstring_view kFolderMark = L"{folder}";
+
 struct FolderRefusal {
-    const wchar_t* why;
-    const wchar_t* whatToDo;
+    const wchar_t* shown;
 };
 
 inline constexpr FolderRefusal kNotInCodePageBox = {
     L"このフォルダのパスには、この環境で扱えない文字が\r\n"
-    L"含まれています。インストールできません。",
+    L"含まれています。インストールできません。\r\n"
+    L"\r\n"
+    L"{folder}\r\n"
+    L"\r\n"
     L"フォルダの名前を変えるか、扱えない文字のないパス\r\n"
     L"（たとえば C:\\Tools\\Tolvex）にフォルダを移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kTooLongBox = {
     L"このフォルダのパスが長すぎます。\r\n"
-    L"インストールできません。",
+    L"インストールできません。\r\n"
+    L"\r\n"
+    L"{folder}\r\n"
+    L"\r\n"
     L"フォルダの名前を短くするか、フォルダを\r\n"
     L"C:\\Tools\\Tolvex のような短いパスに移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kPercentBox = {
     L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
-    L"「%」が含まれています。インストールできません。",
+    L"「%」が含まれています。インストールできません。\r\n"
+    L"\r\n"
+    L"{folder}\r\n"
+    L"\r\n"
     L"フォルダの名前から「%」を除くか、フォルダを\r\n"
     L"C:\\Tools\\Tolvex のような「%」のないパスに\r\n"
     L"移してから、Install.exe をもう一度起動してください。"};
@@ -37,8 +49,10 @@ inline constexpr FolderRefusal kPercentBox = {
 // that fits.
 inline void ExpectFolderRefusal(const std::wstring& text, const FolderRefusal& refusal,
                                 const std::wstring& folder) {
-    const std::wstring head = refusal.why + std::wstring(L"\r\n\r\n");
-    const std::wstring tail = L"\r\n\r\n" + std::wstring(refusal.whatToDo);
+    const std::wstring shown = refusal.shown;
+    const std::size_t place = shown.find(kFolderMark);
+    const std::wstring head = shown.substr(0, place);
+    const std::wstring tail = shown.substr(place + kFolderMark.size());
     ASSERT_TRUE(text.starts_with(head)) << ::testing::PrintToString(text);
     ASSERT_TRUE(text.ends_with(tail)) << ::testing::PrintToString(text);
     ASSERT_GE(text.size(), head.size() + tail.size());

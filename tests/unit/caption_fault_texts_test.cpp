@@ -12,20 +12,11 @@
 #include "registration/silent_run.h"
 #include "tests/support/dialog_world.h"
 #include "tests/support/encoding_box.h"
+#include "tests/support/line_host.h"
 #include "tests/support/utf16_file.h"
 
 namespace tolvex::testing {
 namespace {
-
-// The switches' lines, with the lock free.
-struct LineHost final : SilentHost {
-    bool TakeLock() override { return true; }
-    bool WriteLine(const std::wstring& line) override {
-        lines.push_back(line);
-        return true;
-    }
-    std::vector<std::wstring> lines;
-};
 
 struct FaultCase {
     const char* name;

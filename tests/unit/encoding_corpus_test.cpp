@@ -18,6 +18,7 @@
 #include "settings/profile_text.h"
 #include "settings/settings_encoding.h"
 #include "tests/support/code_page_bytes.h"
+#include "tests/support/utf16_file.h"
 
 namespace tolvex::testing {
 namespace {
@@ -186,14 +187,8 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian) {
             units += static_cast<char16_t>(code);
         }
     }
-    std::string bytes;
-    for (const char16_t unit : units) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+    constexpr std::size_t kMarkSize = 2;
+    return Utf16File(units, bigEndian).substr(kMarkSize);
 }
 
 // UTF-8 with one fault: an overlong form of '/', a character cut short, or a stray byte.

@@ -118,8 +118,8 @@ TEST_F(TextFileTest, ExistsByAttrFindsHiddenFiles) {
 
 TEST_F(TextFileTest, ExistsByAttrAnswersFalseWhenTheFileSystemThrows) {
     ThrowingFileSystem throwing;
-    const Services failing{world.registry, world.profile, throwing,  *world.ansi,
-                           *world.numbers, world.system,  world.app, world.toolkit};
+    const Services failing{world.registry, throwing,  *world.ansi,  *world.numbers,
+                           world.system,   world.app, world.toolkit};
     EXPECT_FALSE(ExistsByAttr(failing, folder.ModulePath()));
 }
 

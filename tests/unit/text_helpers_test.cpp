@@ -91,8 +91,8 @@ TEST_F(TextHelpersTest, IsLongNumberAcceptsTheSigned32BitRange) {
 
 TEST_F(TextHelpersTest, IsLongNumberAnswersFalseWhenTheConversionThrows) {
     const ThrowingNumberParser throwing;
-    const Services failing{world.registry, world.profile, *world.files, *world.ansi,
-                           throwing,       world.system,  world.app,    world.toolkit};
+    const Services failing{world.registry, *world.files, *world.ansi,  throwing,
+                           world.system,   world.app,    world.toolkit};
     EXPECT_FALSE(IsLongNumber(failing, L"1"));
 }
 

@@ -101,8 +101,8 @@ TEST_F(ValueWriteTest, IsNTPlatformUnlessThe9xFamilyIsReported) {
 
 TEST_F(ValueWriteTest, PassesTextBytesAsTheyAreOnNtAndWithTheirNulOn9x) {
     RecordingRegistry recorder(world.registry);
-    const Services withRecorder{recorder,       world.profile, *world.files, *world.ansi,
-                                *world.numbers, world.system,  world.app,    world.toolkit};
+    const Services withRecorder{recorder,     *world.files, *world.ansi,  *world.numbers,
+                                world.system, world.app,    world.toolkit};
     const ByteArray text = StringToBytes(services, L"漢字だ");
     const std::string bytes("\x8A\xBF\x8E\x9A\x82\xBE", 6);
 

@@ -21,7 +21,6 @@
 #include "platform/list_box.h"
 #include "platform/nul_text.h"
 #include "platform/number_parser.h"
-#include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/system_info.h"

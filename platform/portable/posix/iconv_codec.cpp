@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/ansi_codec.h"
 #include "platform/system_info.h"
@@ -172,6 +173,27 @@ SystemCodePageText ReadOtherCodePage(std::uint32_t codePage, std::string_view by
     return out;
 }
 
+// Text in a code page other than 932; a character it lacks becomes '?'.
+SystemCodePageBytes WriteOtherCodePage(std::uint32_t codePage, std::wstring_view text) {
+    const std::string name = "CP" + std::to_string(codePage);
+    const IconvHandle toCodePage(name.c_str(), "WCHAR_T");
+    SystemCodePageBytes out;
+    for (const wchar_t character : text) {
+        const char* in = reinterpret_cast<const char*>(&character);
+        std::size_t left = sizeof character;
+        std::string bytes;
+        const bool held = toCodePage.Convert(in, left, bytes);
+        out.bytes += held ? bytes : DefaultCharsFor(character);
+        out.whole = out.whole && held;
+    }
+    return out;
+}
+
+const IconvCodec& CodePage932() {
+    static const IconvCodec codePage932;
+    return codePage932;
+}
+
 }  // namespace
 
 std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec() { return std::make_unique<IconvCodec>(); }
@@ -180,10 +202,15 @@ std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec() { return std::make_unique<Iconv
 // back to the bytes.
 SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes) {
     if (codePage != 932) return ReadOtherCodePage(codePage, bytes);
-    static const IconvCodec codePage932;
-    SystemCodePageText out{codePage932.FromAnsi(bytes), true};
-    out.whole = codePage932.ToAnsi(out.text) == bytes;
+    SystemCodePageText out{CodePage932().FromAnsi(bytes), true};
+    out.whole = CodePage932().ToAnsi(out.text) == bytes;
     return out;
+}
+
+SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text) {
+    if (codePage != 932) return WriteOtherCodePage(codePage, text);
+    AnsiText out = CodePage932().ToAnsiText(text);
+    return {std::move(out.bytes), out.lossless};
 }
 
 }  // namespace tolvex

@@ -11,7 +11,7 @@ PortableWorld::PortableWorld(std::unique_ptr<AnsiCodec> codec)
 
 Services PortableWorld::ServicesWith(Registry& other) const {
     auto& self = const_cast<PortableWorld&>(*this);
-    return {other, self.profile, *files, *ansi, *numbers, system, self.app, self.toolkit};
+    return {other, *files, *ansi, *numbers, system, self.app, self.toolkit};
 }
 
 }  // namespace tolvex

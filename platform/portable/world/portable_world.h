@@ -1,5 +1,5 @@
-// A whole platform made of the portable stand-ins: the in-memory registry, the profile
-// reader over the system's file system, the headless toolkit and an application whose
+// A whole platform made of the portable stand-ins: the in-memory registry, the system's
+// file system and code page, the headless toolkit and an application whose
 // folder the caller chooses. Tests, fuzz targets and benchmarks each build their own.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "platform/portable/headless_application.h"
 #include "platform/portable/headless_toolkit.h"
 #include "platform/portable/memory_registry.h"
-#include "platform/portable/portable_profile.h"
 #include "platform/services.h"
 
 namespace tolvex {
@@ -31,7 +30,6 @@ struct PortableWorld {
     std::unique_ptr<FileSystem> files = MakeSystemFileSystem(*ansi);
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     MemoryRegistry registry{*ansi};
-    PortableProfile profile{*files, *ansi};
     // The machine's code page, which the process's conversion above may differ from.
     FixedSystemInfo system;
     HeadlessApplication app;

@@ -10,12 +10,12 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
-#include "platform/win32/win32_system_info.h"
 #include "settings/settings_file.h"
 #include "tests/support/profile_corpus.h"
+#include "tests/support/real_code_page_world.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/world.h"
 
 #include <windows.h>
 
@@ -106,32 +106,47 @@ bool PlatformReadsTheOddByte(const testing::ProfileCorpusFile& file, const std::
            platform.starts_with(ours) && platform.size() == ours.size() + 1;
 }
 
+// The corpus files that the comparison passes over, with why.
+struct PassedOver {
+    const char* why;
+    std::vector<std::string> files;
+};
+
+// A file without a mark whose bytes are valid UTF-8 beyond ASCII is read as UTF-8, not as
+// the code page 932 text that the corpus meant.
+bool ReadAsUtf8(const std::string& bytes) {
+    const bool marked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xEF");
+    return !marked &&
+           MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                               static_cast<int>(bytes.size()), nullptr, 0) != 0 &&
+           Decoded(CP_UTF8, bytes) != Decoded(932, bytes);
+}
+
 TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form) {
     const testing::TempFolder folder;
-    testing::World world;
-    const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
-    ASSERT_EQ(system.AnsiCodePage(), 932u);
+    const testing::RealCodePageWorld real;
+    const Services& services = real.services;
+    ASSERT_EQ(real.system.AnsiCodePage(), 932u);
     std::size_t reads = 0;
-    std::size_t readAsUtf8 = 0;
+    PassedOver missing{"missing, so without a UTF-16 form to compare with", {}};
+    PassedOver readAsUtf8{
+        "valid UTF-8 beyond ASCII without a mark, which the program reads as "
+        "UTF-8 and the corpus means as code page 932",
+        {}};
     std::map<std::string, std::size_t> explained;
     std::size_t unexplained = 0;
     for (const testing::ProfileCorpusFile& file :
          testing::MakeProfileCorpus(testing::kProfileCorpusSeed, testing::kProfileCorpusFiles)) {
-        if (!file.bytes) continue;
+        if (!file.bytes) {
+            missing.files.push_back(file.name);
+            continue;
+        }
         const std::wstring name = Decoded(932, file.name);
         folder.WriteFile(name, *file.bytes);
         folder.WriteFile(name + L".utf16", AsUtf16Le(*file.bytes));
         const std::wstring path = folder.ModulePath() + L"\\" + name;
-        // A file without a mark whose bytes are valid UTF-8 beyond ASCII is read as UTF-8,
-        // not as the code page 932 text that the corpus meant.
-        const bool marked = file.bytes->starts_with("\xFF\xFE") || file.bytes->starts_with("\xEF");
-        if (!marked &&
-            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, file.bytes->data(),
-                                static_cast<int>(file.bytes->size()), nullptr, 0) != 0 &&
-            Decoded(CP_UTF8, *file.bytes) != Decoded(932, *file.bytes)) {
-            ++readAsUtf8;
+        if (ReadAsUtf8(*file.bytes)) {
+            readAsUtf8.files.push_back(file.name);
             continue;
         }
         std::set<std::tuple<std::string, std::string, std::string>> done;
@@ -156,7 +171,12 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
             }
         }
     }
-    std::cout << "reads " << reads << ", files read as UTF-8 " << readAsUtf8 << "\n";
+    std::cout << "reads " << reads << "\n";
+    for (const PassedOver& passed : {missing, readAsUtf8}) {
+        std::cout << "passed over " << passed.files.size() << " files, " << passed.why << ":";
+        for (const std::string& name : passed.files) std::cout << " " << name;
+        std::cout << "\n";
+    }
     for (const auto& [name, count] : explained) std::cout << name << ": " << count << "\n";
     EXPECT_GT(reads, 10000u);
     EXPECT_EQ(unexplained, 0u);
@@ -167,10 +187,8 @@ TEST(SettingsReadDifferential, ReadsTheCorpusAsTheProfileReaderReadsItsUtf16Form
 // ASCII letters.
 TEST(SettingsReadDifferential, ReadsCharactersBeyondAsciiAsTheProfileReaderDoes) {
     const testing::TempFolder folder;
-    testing::World world;
-    const Win32SystemInfo system;
-    const Services services{world.registry, world.profile, *world.files, *world.ansi,
-                            *world.numbers, system,        world.app,    world.toolkit};
+    const testing::RealCodePageWorld real;
+    const Services& services = real.services;
     folder.WriteFile(
         L"beyond.ini",
         AsUtf16Le(

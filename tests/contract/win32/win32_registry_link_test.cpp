@@ -73,7 +73,7 @@ protected:
         if (registry_.OpenKeyAsItself(kHkeyCurrentUser, Sub(relative), kKeyAllAccess, key) != 0) {
             return;
         }
-        if (MayBeLinkHandle(modules_.services, key)) registry_.DeleteOpenedKey(key);
+        if (MayBeLinkHandle(modules_.services.registry, key)) registry_.DeleteOpenedKey(key);
         registry_.CloseKey(key);
     }
     // The key's value names and subkey names as the modules list them, following links.
@@ -113,7 +113,8 @@ TEST_F(Win32RegistryLinkTest, ALinkOpenedAsItselfShowsOnlyItsTarget) {
                                     disposition),
               kErrorSuccess);
     EXPECT_EQ(disposition, kRegOpenedExistingKey);
-    EXPECT_TRUE(MayBeLinkHandle(modules_.services, key)) << "creating as itself opens the link";
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services.registry, key))
+        << "creating as itself opens the link";
     EXPECT_EQ(registry_.DeleteOpenedKey(key), kErrorSuccess);
     registry_.CloseKey(key);
     EXPECT_FALSE(KeyPresent(modules_.services, kHkeyCurrentUser, WideSub("link")));
@@ -129,7 +130,7 @@ TEST_F(Win32RegistryLinkTest, ChildCallsReachALinkAsItself) {
               kErrorSuccess);
     KeyHandle link = 0;
     ASSERT_EQ(registry_.OpenChildAsItself(tree, L"link", kKeyRead, link), kErrorSuccess);
-    EXPECT_TRUE(MayBeLinkHandle(modules_.services, link));
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services.registry, link));
     std::wstring name;
     EXPECT_EQ(registry_.EnumKeyName(link, 0, name), kErrorNoMoreItems);
     registry_.CloseKey(link);
@@ -140,7 +141,7 @@ TEST_F(Win32RegistryLinkTest, ChildCallsReachALinkAsItself) {
                                             created, disposition),
               kErrorSuccess);
     EXPECT_EQ(disposition, kRegOpenedExistingKey);
-    EXPECT_TRUE(MayBeLinkHandle(modules_.services, created));
+    EXPECT_TRUE(MayBeLinkHandle(modules_.services.registry, created));
     registry_.CloseKey(created);
     registry_.CloseKey(tree);
     EXPECT_EQ(Contents("target"), target_);

@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/command_keys.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "registration/command_keys.h"
@@ -33,6 +34,38 @@ void KeepParent(const std::wstring& path) {
         throw std::runtime_error("cannot create the parent of a command key");
     }
     RegCloseKey(key);
+}
+
+// "subkeys/values" of the open key.
+std::wstring CountsOf(HKEY key) {
+    DWORD subkeys = 0;
+    DWORD values = 0;
+    const LSTATUS status = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr,
+                                            nullptr, &values, nullptr, nullptr, nullptr, nullptr);
+    if (status != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot count a key's contents: error " + std::to_string(status));
+    }
+    return std::to_wstring(subkeys) + L"/" + std::to_wstring(values);
+}
+
+// "type:byte,byte,..." of the key's default value, read whole by its size; "no default
+// value" when it has none.
+std::wstring DefaultValueRecord(HKEY key) {
+    DWORD type = 0;
+    DWORD size = 0;
+    LSTATUS status = RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &size);
+    if (status == ERROR_FILE_NOT_FOUND) return L"no default value";
+    std::vector<BYTE> data;
+    // The value may grow between the two reads: then the second asks for the new size.
+    while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+        data.resize(size);
+        status = RegQueryValueExW(key, nullptr, nullptr, &type, data.data(), &size);
+        if (status != ERROR_SUCCESS) continue;
+        std::wstring record = std::to_wstring(type) + L":";
+        for (DWORD index = 0; index < size; ++index) record += std::to_wstring(data[index]) + L",";
+        return record;
+    }
+    throw std::runtime_error("cannot read a default value: error " + std::to_string(status));
 }
 
 }  // namespace
@@ -92,19 +125,14 @@ std::vector<std::wstring> CommandKeyRecords() {
                 records.push_back(std::wstring(path) + L" absent");
                 continue;
             }
-            DWORD subkeys = 0;
-            DWORD values = 0;
-            RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                             nullptr, nullptr, nullptr, nullptr);
-            DWORD type = 0;
-            BYTE data[1024];
-            DWORD size = sizeof data;
-            RegQueryValueExW(key, nullptr, nullptr, &type, data, &size);
+            std::wstring record = std::wstring(path) + L" ";
+            try {
+                record += CountsOf(key) + L" " + DefaultValueRecord(key);
+            } catch (...) {
+                RegCloseKey(key);
+                throw;
+            }
             RegCloseKey(key);
-            std::wstring record = std::wstring(path) + L" " + std::to_wstring(subkeys) + L"/" +
-                                  std::to_wstring(values) + L" " + std::to_wstring(type) + L":";
-            for (DWORD index = 0; index < size; ++index)
-                record += std::to_wstring(data[index]) + L",";
             records.push_back(record);
         }
     }

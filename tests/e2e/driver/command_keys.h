@@ -22,8 +22,9 @@ std::optional<std::wstring> DefaultValue(const std::wstring& path);
 // Removes the keys of all five commands for both targets, links at them as the links.
 void RemoveAllCommandKeys();
 
-// Everything a key holds at the ten places and their "command" subkeys: the default value's
-// type and bytes, and how many subkeys and values there are; "absent" for a missing key.
+// Everything a key holds at the ten places and their "command" subkeys: how many subkeys
+// and values there are, and the default value's type and bytes, whole at any size, or "no
+// default value"; "absent" for a missing key. Throws when the registry cannot be read.
 std::vector<std::wstring> CommandKeyRecords();
 
 }  // namespace tolvex::e2e

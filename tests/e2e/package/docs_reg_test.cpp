@@ -129,7 +129,7 @@ TEST_F(PackageTest, DocsRegistryFileInstallsWhatTheProgramShowsAndRemoves) {
         EXPECT_EQ(dialog.ItemData(index), 3) << index;
     }
     EXPECT_TRUE(dialog.Enabled(comInstall1));
-    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, kUninstalled);
     EXPECT_TRUE(NoCommandKeyLeft());
 }
 

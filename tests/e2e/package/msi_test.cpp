@@ -2,13 +2,14 @@
 // "Program Files\Tolvex" and the ten keys that the dialog writes from there; a subset of
 // its features and TARGETS give those keys only; a higher version replaces it and a lower
 // one is refused; a repair brings back a removed key and file; removed, it leaves nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/driver/run_program.h"
-#include "tests/e2e/package/package_fixture.h"
+#include "tests/e2e/package/msi_fixture.h"
 
 #include <windows.h>
 
@@ -19,65 +20,12 @@ namespace {
 
 using enum ControlId;
 
-// The package's upgrade code, which no version may change.
-constexpr wchar_t kUpgradeCode[] = L"{7E886225-5191-4EFB-8EF6-650ABBB37D7E}";
-
-const std::vector<std::wstring> kNewerCaptions = {L"新しいロングファイル名", L"新しいロングパス名",
-                                                  L"新しいDOSファイル名", L"新しいDOSパス名",
-                                                  L"新しい詳細情報"};
-
-std::wstring MsiPath(const std::wstring& name) { return MsiFolder() + L"\\" + name; }
-const std::wstring kPackage = TOLVEX_MSI_NAME;
-const std::wstring kNewerPackage = L"newer.msi";
-
-DWORD Msiexec(const std::wstring& arguments) {
-    return RunAndWait(L"msiexec " + arguments + L" /qn");
-}
-DWORD InstallPackage(const std::wstring& name, const std::wstring& properties = L"") {
-    return Msiexec(L"/i \"" + MsiPath(name) + L"\" " + properties);
-}
-
-std::wstring InstalledFolder() {
-    wchar_t programs[MAX_PATH] = L"";
-    GetEnvironmentVariableW(L"ProgramW6432", programs, MAX_PATH);
-    return std::wstring(programs) + L"\\Tolvex";
-}
-
-// The product codes of the installed versions of the package.
-std::vector<std::wstring> InstalledProducts() {
-    std::vector<std::wstring> products;
-    wchar_t product[39];
-    for (DWORD index = 0; MsiEnumRelatedProductsW(kUpgradeCode, 0, index, product) == ERROR_SUCCESS;
-         ++index) {
-        products.emplace_back(product);
-    }
-    return products;
-}
-
 std::wstring ProductVersion(const std::wstring& product) {
-    wchar_t version[64] = L"";
-    DWORD size = 64;
-    MsiGetProductInfoW(product.c_str(), INSTALLPROPERTY_VERSIONSTRING, version, &size);
-    return version;
+    return ProductInfo(product, INSTALLPROPERTY_VERSIONSTRING);
 }
 
-bool FileExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-class MsiTest : public PackageTest {
+class MsiDialogTest : public MsiTest {
 protected:
-    void SetUp() override {
-        RemoveAll();
-        PackageTest::SetUp();
-    }
-    void TearDown() override {
-        PackageTest::TearDown();
-        RemoveAll();
-    }
-    static void RemoveAll() {
-        for (const std::wstring& product : InstalledProducts()) Msiexec(L"/x " + product);
-    }
     // Starts the installed Install.exe and waits for its dialog.
     DialogDriver StartInstalledDialog() {
         process_ = std::make_unique<InstallProcess>(InstalledFolder() + L"\\Install.exe");
@@ -87,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(MsiTest, InstallsTheFilesAndTheKeysThatTheDialogWrites) {
+TEST_F(MsiDialogTest, InstallsTheFilesAndTheKeysThatTheDialogWrites) {
     ASSERT_EQ(InstallPackage(kPackage), 0u);
     const std::wstring folder = InstalledFolder();
     EXPECT_EQ(FileNames(folder), (std::vector<std::wstring>{
@@ -98,6 +46,10 @@ TEST_F(MsiTest, InstallsTheFilesAndTheKeysThatTheDialogWrites) {
     for (const wchar_t* name : {L"\\Install.exe", L"\\Install.ini", L"\\deploy\\Tolvex.reg"}) {
         EXPECT_TRUE(ReadBytes(folder + name) == ReadBytes(UnpackedFolder() + name)) << name;
     }
+    // The administrator's text of the package, not the zip's, which tells of its scripts.
+    const std::string readme = ReadBytes(folder + L"\\deploy\\ReadMe.txt");
+    EXPECT_NE(readme.find("msiexec /x"), std::string::npos);
+    EXPECT_EQ(readme.find("install.cmd"), std::string::npos);
     ExpectTheTenKeys(folder);
     const std::vector<std::wstring> written = CommandKeyRecords();
 

@@ -159,7 +159,7 @@ TEST_F(PackageTest, InstallsAndUninstallsFromTheUnpackedFolder) {
         ERROR_SUCCESS);
     if (probe != nullptr) RegCloseKey(probe);
 
-    ExpectSuccessBox(dialog, process_->Id(), comInstall1, std::wstring(L"アン") + kInstalled);
+    ExpectSuccessBox(dialog, process_->Id(), comInstall1, kUninstalled);
     EXPECT_TRUE(NoCommandKeyLeft());
 }
 

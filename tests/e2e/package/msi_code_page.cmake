@@ -1,0 +1,103 @@
+# The Windows Installer package on a system of code page 1252, in a Wine prefix of its own
+# (an English locale): installed with msiexec, its ten command keys are byte for byte the
+# ones that the installed Install.exe writes with /install, and carry the captions of its
+# Install.ini; removed, it leaves none of them.
+#   cmake -D package=<.msi> -D prefix=<folder> -P msi_code_page.cmake
+set(wine env WINEPREFIX=${prefix} WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8 LANG=C.UTF-8
+    WINEDLLOVERRIDES=mscoree,mshtml=)
+set(classes "HKEY_LOCAL_MACHINE\\Software\\Classes")
+set(keys)
+foreach(parent "*" "Folder")
+    foreach(number RANGE 1 5)
+        list(APPEND keys "${classes}\\${parent}\\shell\\Tolvex${number}")
+    endforeach()
+endforeach()
+
+function(run_wine)
+    execute_process(COMMAND ${wine} ${ARGN} RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+    set(code "${code}" PARENT_SCOPE)
+endfunction()
+
+# Runs reg with the arguments once for each key, in one batch file: one start of Wine.
+# <key> in an argument stands for the key, <index> for its place in the list.
+function(reg_each_key name)
+    list(JOIN ARGN " " arguments)
+    set(batch)
+    set(index 0)
+    foreach(key IN LISTS keys)
+        string(REPLACE "<key>" "${key}" line "reg ${arguments}")
+        string(REPLACE "<index>" "${index}" line "${line}")
+        string(APPEND batch "${line}\r\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    file(WRITE "${prefix}/${name}.cmd" "${batch}")
+    run_wine(wine cmd /c "Z:${prefix}/${name}.cmd")
+endfunction()
+
+# The ten keys as reg exports them, in UTF-8; nothing for a key that is not there.
+function(export_keys out)
+    foreach(index RANGE 9)
+        file(REMOVE "${prefix}/export-${index}.reg")
+    endforeach()
+    reg_each_key(export export "\"<key>\"" "\"Z:${prefix}/export-<index>.reg\"" /y)
+    set(text)
+    foreach(index RANGE 9)
+        set(file "${prefix}/export-${index}.reg")
+        if(EXISTS "${file}")
+            execute_process(COMMAND iconv -f UTF-16 -t UTF-8 "${file}" OUTPUT_VARIABLE exported
+                            RESULT_VARIABLE failed)
+            if(failed)
+                message(FATAL_ERROR "cannot read ${file}")
+            endif()
+            string(APPEND text "${exported}")
+        endif()
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(NOT EXISTS "${prefix}/system.reg")
+    run_wine(wine wineboot --init)
+endif()
+execute_process(COMMAND ${wine} wine reg query "HKLM\\System\\CurrentControlSet\\Control\\Nls\\CodePage" /v ACP
+                OUTPUT_VARIABLE acp RESULT_VARIABLE failed)
+if(failed OR NOT acp MATCHES "REG_SZ +1252")
+    message(FATAL_ERROR "the prefix ${prefix} is not of code page 1252:\n${acp}")
+endif()
+
+file(TO_NATIVE_PATH "${package}" native)
+run_wine(wine msiexec /x "Z:${native}" /qn)
+run_wine(wine msiexec /i "Z:${native}" /qn)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "msiexec /i gave ${code}")
+endif()
+export_keys(by_package)
+
+reg_each_key(delete delete "\"<key>\"" /f)
+run_wine(wine "C:\\Program Files\\Tolvex\\Install.exe" /install)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "Install.exe /install gave ${code}")
+endif()
+export_keys(by_program)
+
+set(failures)
+if(NOT by_package STREQUAL by_program)
+    list(APPEND failures "the package's keys:\n${by_package}\nInstall.exe's keys:\n${by_program}")
+endif()
+foreach(caption "ロングファイル名をコピー" "ロングパス名をコピー" "DOSファイル名をコピー" "DOSパス名をコピー" "詳細情報をコピー")
+    string(REGEX MATCHALL "@=\"${caption}\"" found "${by_package}")
+    list(LENGTH found count)
+    if(NOT count EQUAL 2)
+        list(APPEND failures "the caption ${caption} is not the value of two keys:\n${by_package}")
+    endif()
+endforeach()
+
+run_wine(wine msiexec /x "Z:${native}" /qn)
+export_keys(left)
+if(NOT code EQUAL 0 OR NOT left STREQUAL "")
+    list(APPEND failures "msiexec /x gave ${code} and left:\n${left}")
+endif()
+run_wine(wineserver -k)
+if(failures)
+    string(REPLACE ";" "\n" failures "${failures}")
+    message(FATAL_ERROR "${failures}")
+endif()
