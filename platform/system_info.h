@@ -48,6 +48,8 @@ public:
     // look-alike.
     virtual SystemCodePageBytes ToCodePage(std::uint32_t codePage,
                                            std::wstring_view text) const = 0;
+    // The identifier of the running process, which no other process running has.
+    virtual std::uint32_t ProcessId() const = 0;
 };
 
 // The conversions of the system this build runs on, for any code page it has.

@@ -1,6 +1,9 @@
 // The walk over the ten command keys: every key reached one level at a time from
 // HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
-// handle and as itself; everything it will change opened before its first change.
+// handle and as itself; everything it will change opened before its first change. The one
+// change before it is an install's probe of the deepest level that is there (with the
+// removal of probes that earlier runs left), a key of its own made and removed at once,
+// which tells whether that level takes ordinary keys (lasting_keys.h).
 #include "registration/command_walk.h"
 
 #include <algorithm>
@@ -28,8 +31,8 @@ constexpr const wchar_t* kCommandName = L"command";
 constexpr std::uint32_t kTreeAccess = kKeyDelete | kKeyEnumerateSubKeys | kKeyQueryValue;
 // A key that the walk writes gets its value and a subkey.
 constexpr std::uint32_t kWrittenAccess = kKeySetValue | kKeyCreateSubKey | kKeyQueryValue;
-// A key that the walk may create under.
-constexpr std::uint32_t kParentAccess = kKeyCreateSubKey | kKeyQueryValue;
+// A key that the walk may create under; its probe lists its subkeys too.
+constexpr std::uint32_t kParentAccess = kKeyCreateSubKey | kKeyEnumerateSubKeys | kKeyQueryValue;
 
 // "*" or "Folder" with its "shell" key, as the walk holds them.
 struct Branch {

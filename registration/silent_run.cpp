@@ -16,26 +16,36 @@
 namespace tolvex {
 namespace {
 
+// Its lines are broken here, as every box's are, each short enough that the message box
+// does not wrap it at 96 or 144 dpi.
 constexpr const wchar_t* kUsage =
     L"Install.exe /install [N ...] [/files | /folders]\r\n"
     L"Install.exe /uninstall\r\n"
     L"Install.exe /?\r\n"
     L"\r\n"
-    L"/install: コマンド N（1～5、複数可。省略するとすべて）をインストールし、"
-    L"ほかのコマンドを削除します。\r\n"
-    L"/files: ファイルにだけ適用します。/folders: フォルダにだけ適用します。"
-    L"どちらもないときは両方に適用します。\r\n"
+    L"/install: コマンド N（1～5、複数可。省略するとすべて）を\r\n"
+    L"    インストールし、ほかのコマンドを削除します。\r\n"
+    L"/files: ファイルにだけ適用します。\r\n"
+    L"/folders: フォルダにだけ適用します。\r\n"
+    L"    どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
     L"/?: この説明を表示します。\r\n"
-    L"スイッチを付けるとウィンドウを開かずに処理し、なければダイアログが開きます。\r\n"
+    L"スイッチを付けるとウィンドウを開かずに処理し、\r\n"
+    L"なければダイアログが開きます。\r\n"
     L"\r\n"
     L"終了コード:\r\n"
     L"0  完了\r\n"
     L"1  レジストリのキーを書き込めないか、削除できない\r\n"
-    L"2  ここでは実行できない（見つからないファイル、使えないフォルダ、実行中の Install.exe、\r\n"
-    L"   Install.ini の書き込めない名前）\r\n"
-    L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ（/files と /folders、\r\n"
-    L"    /uninstall や /? とほかの引数など）。何も変更していません";
+    L"2  ここでは実行できない。何も変更していません\r\n"
+    L"   （見つからないファイル、使えないフォルダ、\r\n"
+    L"   同じユーザーの実行中の Install.exe、\r\n"
+    L"   ロックの名前を持つほかのプログラム、\r\n"
+    L"   Install.ini の書き込めない名前、\r\n"
+    L"   文字コードを判別できない Install.ini）\r\n"
+    L"87  不明なスイッチかコマンド番号、または一緒に\r\n"
+    L"    使えないスイッチ（/files と /folders、\r\n"
+    L"    /uninstall や /? とほかの引数など）。\r\n"
+    L"    何も変更していません";
 
 // One line from its parts.
 std::wstring Joined(std::initializer_list<std::wstring_view> parts) {

@@ -11,14 +11,24 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export LC_ALL=ja_JP.UTF-8
 export LANG=ja_JP.UTF-8
 
-# Writes a registry file in the form regedit reads: UTF-16LE with a byte-order mark.
+# Writes a registry file in the form regedit reads: UTF-16LE with a byte-order mark, and
+# imports it; when that fails, says so with what Wine said, and returns non-zero.
 tolvex_wine_import() {
-    local text=$1 file
-    file=$(mktemp --suffix=.reg)
+    local text=$1 file said rc=0
+    file=$(mktemp --suffix=.reg) || return 1
     printf '\xff\xfe' >"$file"
     printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE >>"$file"
-    wine regedit /S "$(winepath -w "$file")" >/dev/null 2>&1
+    said=$(wine regedit /S "$(winepath -w "$file")" 2>&1) || rc=$?
     rm -f "$file"
+    ((rc == 0)) && return 0
+    tolvex_wine_said "regedit could not import the font names into $WINEPREFIX (exit $rc)" "$said"
+    return "$rc"
+}
+
+# A line on what failed, then the last lines of what Wine said, on standard error.
+tolvex_wine_said() {
+    echo "wine-env: $1; Wine said:" >&2
+    if [ -n "$2" ]; then tail -n 20 <<<"$2" | sed 's/^/    /' >&2; else echo "    (nothing)" >&2; fi
 }
 
 tolvex_font_replacements() {
@@ -36,19 +46,37 @@ Windows Registry Editor Version 5.00
 REG
 }
 
-# Creates the prefix once; safe when several processes ask at the same time.
+# Creates the prefix once; safe when several processes ask at the same time. Returns
+# non-zero, having said why on standard error, when the prefix could not be made.
 tolvex_wine_prefix() {
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    (
+    local rc=0
+    mkdir -p "$(dirname "$WINEPREFIX")" && (
         flock 9
         if [ ! -f "$WINEPREFIX/.tolvex-ready" ]; then
-            wine wineboot --init >/dev/null 2>&1
-            tolvex_wine_import "$(tolvex_font_replacements)"
+            tolvex_wine_boot || exit
+            tolvex_wine_import "$(tolvex_font_replacements)" || exit
             wineserver -w
-            touch "$WINEPREFIX/.tolvex-ready"
+            touch "$WINEPREFIX/.tolvex-ready" || exit
         fi
         tolvex_wine_marlett
-    ) 9>"$WINEPREFIX.lock"
+    ) 9>"$WINEPREFIX.lock" || rc=$?
+    ((rc == 0)) || echo "wine-env: no Wine prefix in $WINEPREFIX (exit $rc)" >&2
+    return "$rc"
+}
+
+# Wine's first start of a new prefix. A start that fails (as the very first one on a
+# machine now and then does) is shown with what Wine said and tried once more, after its
+# server is stopped.
+tolvex_wine_boot() {
+    local try said rc
+    for try in 1 2; do
+        rc=0
+        said=$(wine wineboot --init 2>&1) || rc=$?
+        ((rc == 0)) && return 0
+        tolvex_wine_said "wineboot --init failed in $WINEPREFIX (exit $rc, try $try of 2)" "$said"
+        wineserver -k >/dev/null 2>&1
+    done
+    return "$rc"
 }
 
 # Wine draws the buttons of a title bar with its own Marlett font, which this Wine does not
@@ -74,7 +102,7 @@ tolvex_start_display() {
             return 0
         fi
     done
-    echo "no free X display for Xvfb" >&2
+    echo "wine-env: Xvfb did not start on a free display from :90 to :140" >&2
     return 1
 }
 

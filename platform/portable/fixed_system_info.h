@@ -1,5 +1,6 @@
-// A system that reports the platform identifier and the ANSI code page a test gives it,
-// and reads code pages with the conversion of the system the build runs on.
+// A system that reports the platform identifier, the ANSI code page and the process
+// identifier a test gives it, and reads and writes code pages with the conversion of the
+// system the build runs on.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace tolvex {
 class FixedSystemInfo final : public SystemInfo {
 public:
     std::uint32_t PlatformId() const override { return platformId; }
+    std::uint32_t ProcessId() const override { return processId; }
     std::uint32_t AnsiCodePage() const override { return ansiCodePage; }
     SystemCodePageText FromCodePage(std::uint32_t codePage, std::string_view bytes) const override {
         return ReadCodePage(codePage, bytes);
@@ -22,6 +24,7 @@ public:
 
     std::uint32_t platformId = kVerPlatformWin32Nt;
     std::uint32_t ansiCodePage = 932;
+    std::uint32_t processId = 4242;
 };
 
 }  // namespace tolvex

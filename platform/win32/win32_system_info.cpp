@@ -66,4 +66,6 @@ SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text
     return out;
 }
 
+std::uint32_t Win32SystemInfo::ProcessId() const { return GetCurrentProcessId(); }
+
 }  // namespace tolvex

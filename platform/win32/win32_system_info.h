@@ -16,6 +16,7 @@ public:
     SystemCodePageBytes ToCodePage(std::uint32_t codePage, std::wstring_view text) const override {
         return WriteCodePage(codePage, text);
     }
+    std::uint32_t ProcessId() const override;
 };
 
 }  // namespace tolvex

@@ -100,19 +100,24 @@ protected:
         return box;
     }
 
+    // The height of a row: that of the one-line box of ｲﾝｽﾄｰﾙ; 0 when it did not come up.
+    int RowHeight() {
+        const DialogDriver dialog = StartDialog();
+        dialog.Click(comInstall0);
+        const auto success = WaitForMessageBox(process_->Id());
+        if (!success) return 0;
+        EXPECT_EQ(success->text, kInstalled);
+        const int row = TextHeight(success->window);
+        PressOk(success->window);
+        process_.reset();
+        return row;
+    }
+
     ScopedDpi dpi_;
 };
 
 TEST_P(BoxLinesTest, EveryLineOfABoxTakesOneRow) {
-    // A one-line box gives the height of a row.
-    const DialogDriver dialog = StartDialog();
-    dialog.Click(comInstall0);
-    const auto success = WaitForMessageBox(process_->Id());
-    ASSERT_TRUE(success.has_value());
-    ASSERT_EQ(success->text, kInstalled);
-    const int row = TextHeight(success->window);
-    PressOk(success->window);
-    process_.reset();
+    const int row = RowHeight();
     ASSERT_GT(row, 0);
 
     for (const BoxCase& c : kBoxes) {
@@ -125,6 +130,22 @@ TEST_P(BoxLinesTest, EveryLineOfABoxTakesOneRow) {
         EXPECT_EQ(height, LineCount(box->text) * row) << ::testing::PrintToString(box->text);
         process_.reset();
     }
+}
+
+// The usage of "/?" in its box, where nobody reads its text: started with no console and
+// no standard handles, as the Explorer starts it.
+TEST_P(BoxLinesTest, EveryLineOfTheUsageTakesOneRow) {
+    const int row = RowHeight();
+    ASSERT_GT(row, 0);
+
+    const UsageBoxRun usage(folder_.FilePath(L"Install.exe"));
+    ASSERT_TRUE(usage.box.has_value()) << "no box came up";
+    EXPECT_EQ(usage.box->icon, BoxIcon::Information);
+    EXPECT_GT(LineCount(usage.box->text), 20);
+    EXPECT_EQ(TextHeight(usage.box->window), LineCount(usage.box->text) * row)
+        << ::testing::PrintToString(usage.box->text);
+    PressOk(usage.box->window);
+    EXPECT_TRUE(usage.program.WaitForEnd(10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, BoxLinesTest, ::testing::Values(96, 144),

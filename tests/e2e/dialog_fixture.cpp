@@ -87,4 +87,11 @@ std::string ToUtf16LeFile(const std::wstring& text) {
     return bytes;
 }
 
+UsageBoxRun::UsageBoxRun(const std::wstring& executable)
+    : program(L"\"" + executable + L"\" /?", {}, StartedProgram::Handles::None) {
+    if (!program.Started()) return;
+    box = WaitForMessageBox(program.Id());
+    if (!box) program.Terminate();
+}
+
 }  // namespace tolvex::e2e

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "tests/e2e/driver/dialog_driver.h"
 #include "tests/e2e/driver/install_process.h"
 #include "tests/e2e/driver/message_box.h"
+#include "tests/e2e/driver/run_program.h"
 #include "tests/e2e/driver/staged_folder.h"
 #include "tests/e2e/driver/wait.h"
 
@@ -62,6 +64,16 @@ std::wstring CommandLineOf(const std::wstring& folder, int command);
 // Runs a registered command line as the Explorer does for the clicked path; true when
 // the program started and ended in time.
 bool RunForClickedPath(std::wstring commandLine, const std::wstring& clicked);
+
+// The program started with "/?" as the Explorer or a shortcut starts it, with no console
+// and no standard handles, and its box once that is up: none when it does not come up in
+// time, and the program is then stopped.
+struct UsageBoxRun {
+    explicit UsageBoxRun(const std::wstring& executable);
+
+    StartedProgram program;
+    std::optional<MessageBoxView> box;
+};
 
 inline constexpr wchar_t kInstalled[] = L"インストールに成功しました！";
 inline constexpr wchar_t kUninstalled[] = L"アンインストールに成功しました！";

@@ -205,26 +205,14 @@ TEST_F(SwitchesTest, InstallWritesTheKeysThatTheDialogWritesWithTheSameChoices) 
 // Started as the Explorer or a shortcut starts it, with no console and no standard
 // handles, "/?" shows its box.
 TEST_F(SwitchesTest, UsageShowsInABoxAndEndsWithZero) {
-    std::wstring commandLine = L"\"" + folder_.FilePath(L"Install.exe") + L"\" /?";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &started));
-    const ScopedHandle thread(started.hThread);
-    const ScopedHandle process(started.hProcess);
-    const auto box = WaitForMessageBox(started.dwProcessId);
-    if (!box) TerminateProcess(process.Get(), 1);
-    ASSERT_TRUE(box.has_value()) << "no box came up";
-    EXPECT_EQ(box->title, L"Install");
-    EXPECT_EQ(box->icon, BoxIcon::Information);
-    EXPECT_NE(box->text.find(L"/install [N ...] [/files | /folders]"), std::wstring::npos);
-    PressOk(box->window);
-    ASSERT_EQ(WaitForSingleObject(process.Get(), 10000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    const UsageBoxRun usage(folder_.FilePath(L"Install.exe"));
+    ASSERT_TRUE(usage.box.has_value()) << "no box came up";
+    EXPECT_EQ(usage.box->title, L"Install");
+    EXPECT_EQ(usage.box->icon, BoxIcon::Information);
+    EXPECT_NE(usage.box->text.find(L"/install [N ...] [/files | /folders]"), std::wstring::npos);
+    PressOk(usage.box->window);
+    ASSERT_TRUE(usage.program.WaitForEnd(10000));
+    EXPECT_EQ(usage.program.ExitCode(), 0u);
 }
 
 // From a prompt or a script, "/?" writes the usage as text and ends: no box waits.

@@ -57,16 +57,16 @@ protected:
         ASSERT_TRUE(world.Start());
     }
     static std::wstring Machine(const std::wstring& path) { return L"Software\\Classes\\" + path; }
-    // Creates the key and the keys on its path by their UTF-16 names.
-    void Create(const std::wstring& path) {
+    // Creates the key and the keys on its path by their UTF-16 names, with the options.
+    void Create(const std::wstring& path, std::uint32_t options = kRegOptionNonVolatile) {
         KeyHandle parent = RootHandle(kHkeyLocalMachine);
         const std::wstring full = Machine(path);
         for (std::size_t start = 0, end = 0; end != std::wstring::npos; start = end + 1) {
             end = full.find(L'\\', start);
             KeyHandle key = 0;
             std::uint32_t disposition = 0;
-            ASSERT_EQ(world.registry.CreateChildAsItself(parent, full.substr(start, end - start), 0,
-                                                         kKeyAllAccess, key, disposition),
+            ASSERT_EQ(world.registry.CreateChildAsItself(parent, full.substr(start, end - start),
+                                                         options, kKeyAllAccess, key, disposition),
                       kErrorSuccess);
             if (parent != RootHandle(kHkeyLocalMachine)) world.registry.CloseKey(parent);
             parent = key;
@@ -309,6 +309,73 @@ INSTANTIATE_TEST_SUITE_P(Parents, VolatileParentTest,
                                                         {L"*", L"shell", L"Tolvex1", L"command"}},
                                            VolatileCase{"FolderWithoutShell", {L"Folder"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The probe of an install is a key of its own name, made and removed at once: the probes
+// that earlier runs left are taken away, one that nobody may change stays and blocks
+// nothing, and every other key stays as it was.
+TEST_F(CommandWalkTest, TheProbeTakesAwayOnlyLeftOverProbesAndIsNotBlocked) {
+    const std::wstring shell = L"*\\shell\\";
+    // Left by earlier runs: the name of earlier versions and names of this form.
+    for (const wchar_t* name :
+         {L"Tolvex.LastingProbe", L"Tolvex.LastingProbe.17.0", L"Tolvex.LastingProbe.4242.1"}) {
+        Create(shell + name);
+    }
+    // Names of other programs' keys, and probes that hold something.
+    std::vector<std::wstring> kept = {L"Tolvex.LastingProb",      L"Tolvex1.LastingProbe",
+                                      L"tolvex.lastingprobe.x",   L"Tolvex.LastingProbe.5.5",
+                                      L"Tolvex.LastingProbe.6.6", L"Tolvex.LastingProbe.7.7"};
+    for (const std::wstring& name : kept) Create(shell + name);
+    Create(shell + L"Tolvex.LastingProbe.5.5\\child");
+    MarkLink(shell + L"Tolvex.LastingProbe.6.6");
+    KeyHandle valued = 0;
+    ASSERT_EQ(
+        world.registry.OpenKeyEx(kHkeyLocalMachine,
+                                 world.ansi->ToAnsi(Machine(shell + L"Tolvex.LastingProbe.7.7")),
+                                 kKeyAllAccess, valued),
+        kErrorSuccess);
+    world.registry.SetValueEx(valued, "", kRegSz, reinterpret_cast<const std::uint8_t*>("x"), 2);
+    world.registry.CloseKey(valued);
+    // Probes that nobody may change, one of them of this process's first name.
+    for (const wchar_t* name : {L"Tolvex.LastingProbe.9.0", L"Tolvex.LastingProbe.4242.0"}) {
+        world.registry.SetReadOnly(kHkeyLocalMachine, world.ansi->ToAnsi(Machine(shell + name)));
+        kept.emplace_back(name);
+    }
+    world.registry.SetReadOnly(kHkeyLocalMachine,
+                               world.ansi->ToAnsi(Machine(L"*\\shell\\Tolvex.LastingProbe")));
+    kept.emplace_back(L"Tolvex.LastingProbe");
+    CheckAll();
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに成功しました！");
+    for (int command = 1; command <= kCommandCount; ++command) {
+        kept.push_back(L"Tolvex" + std::to_wstring(command));
+    }
+    std::vector<std::wstring> files = Children({L"*", L"shell"});
+    std::sort(files.begin(), files.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(files, kept);
+    EXPECT_EQ(
+        Children({L"Folder", L"shell"}),
+        (std::vector<std::wstring>{L"Tolvex1", L"Tolvex2", L"Tolvex3", L"Tolvex4", L"Tolvex5"}));
+    EXPECT_EQ(world.registry.OpenHandleCount(), 0u);
+}
+
+// A key of a probe's name that is there below a volatile key does not pass for a probe:
+// the install changes nothing, not even the command key that it would replace.
+TEST_F(CommandWalkTest, AProbeLeftBelowAVolatileKeyDoesNotPassForTheProbe) {
+    Create(L"*\\shell\\Tolvex1\\command", kRegOptionVolatile);
+    for (const wchar_t* name : {L"Tolvex.LastingProbe", L"Tolvex.LastingProbe.4242.0"}) {
+        Create(std::wstring(L"*\\shell\\") + name + L"\\held", kRegOptionVolatile);
+    }
+    const std::string before = Snapshot();
+    CheckAll();
+
+    world.form.Click(ControlId::comInstall0);
+
+    EXPECT_EQ(world.LastMessage(), L"インストールに失敗しました。");
+    EXPECT_EQ(Snapshot(), before);
+}
 
 // The walk keeps its own list of the keys it holds: a tree deeper than any stack would
 // take a call per level is removed like any other.

@@ -2,7 +2,9 @@
 // with the dialog's checks, its walk and its keys, an exit code and one line, and no box.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "registration/silent_run.h"
 #include "settings/add_backslash.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/nested_names.h"
 
 namespace tolvex::testing {
 namespace {
@@ -225,6 +228,46 @@ INSTANTIATE_TEST_SUITE_P(
                                   L"Cannot run: another Install.exe runs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FolderLineCase {
+    const char* name;
+    // The program's folder below the world's; with a path length, names of 'd' that make
+    // the whole path that long.
+    std::wstring folder;
+    std::size_t pathLength;
+    std::wstring reason;
+};
+
+void PrintTo(const FolderLineCase& value, std::ostream* out) { *out << value.name; }
+
+class FolderLineTest : public SilentRunTest,
+                       public ::testing::WithParamInterface<FolderLineCase> {};
+
+// Each fault of the folder has a line of its own, whole, for an install and an uninstall.
+TEST_P(FolderLineTest, TheLineNamesTheFolderAndTheReasonOfItsFault) {
+    const FolderLineCase& c = GetParam();
+    world.StageProgramIn(
+        c.pathLength == 0 ? c.folder
+                          : NestedNames(c.pathLength - world.folder.ModulePath().size() - 1, L'd'));
+    for (const wchar_t* action : {L"/install", L"/uninstall"}) {
+        EXPECT_EQ(Run({action}), SilentExit::CannotRun) << action;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], L"Cannot run from the folder \"" + world.app.Folder() + L"\": " +
+                                c.reason + L". Nothing was changed.")
+            << action;
+    }
+    EXPECT_TRUE(world.toolkit.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FolderLineTest,
+    ::testing::Values(
+        FolderLineCase{"NotInCodePage", L"caf\xE9", 0,
+                       L"its path has characters that the system's code page cannot hold"},
+        FolderLineCase{"TooLong", L"", 260 - 12, L"its path is too long for the ANSI calls"},
+        FolderLineCase{"Percent", L"50%off", 0,
+                       L"its path has a '%', which the shell would fill in in the command lines"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The captions are checked as the dialog checks them, before anything changes; a caption
 // of a command that is not installed does not count.
 TEST_F(SilentRunTest, InstallRefusesACaptionThatTheDialogRefuses) {
@@ -300,9 +343,15 @@ TEST_F(SilentRunTest, UsageIsTheLineOrABoxWhenNobodyReadsIt) {
     ASSERT_EQ(world.toolkit.messages.size(), 1u);
     EXPECT_EQ(world.toolkit.messages[0].text, usage);
     EXPECT_EQ(world.toolkit.messages[0].icon, MessageIcon::Information);
+    // Every exit code with every cause of it that the README lists.
     for (const wchar_t* part :
-         {L"/install [N ...] [/files | /folders]", L"/uninstall",
-          L"87  不明なスイッチかコマンド番号、または一緒に使えないスイッチ"}) {
+         {L"/install [N ...] [/files | /folders]", L"/uninstall", L"\r\n0  完了\r\n",
+          L"\r\n1  レジストリのキーを書き込めないか、削除できない\r\n",
+          L"\r\n2  ここでは実行できない。何も変更していません\r\n", L"見つからないファイル",
+          L"使えないフォルダ", L"同じユーザーの実行中の Install.exe",
+          L"ロックの名前を持つほかのプログラム", L"Install.ini の書き込めない名前",
+          L"文字コードを判別できない Install.ini", L"\r\n87  不明なスイッチかコマンド番号",
+          L"一緒に\r\n    使えないスイッチ"}) {
         EXPECT_NE(usage.find(part), std::wstring::npos) << part;
     }
     EXPECT_EQ(CommandKeys(), "0000000000");

@@ -5,9 +5,12 @@
 
 namespace tolvex::e2e {
 
-StartedProgram::StartedProgram(std::wstring commandLine, const std::wstring& folder) {
+StartedProgram::StartedProgram(std::wstring commandLine, const std::wstring& folder,
+                               Handles handles) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    // The handles of STARTUPINFOW, all null.
+    if (handles == Handles::None) startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION started{};
     started_ =
         CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

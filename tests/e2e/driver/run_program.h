@@ -17,9 +17,14 @@ namespace tolvex::e2e {
 // beside a process handle.
 class StartedProgram {
 public:
+    // How the program gets its standard handles: this process's, or none at all, as the
+    // Explorer or a shortcut starts a program.
+    enum class Handles { Inherited, None };
+
     // Starts the command line, in the folder when one is given; Started() tells whether it
     // did.
-    explicit StartedProgram(std::wstring commandLine, const std::wstring& folder = {});
+    explicit StartedProgram(std::wstring commandLine, const std::wstring& folder = {},
+                            Handles handles = Handles::Inherited);
 
     bool Started() const { return started_; }
     DWORD Id() const { return id_; }

@@ -145,6 +145,18 @@ DWORD RunDeployScript(const std::wstring& package, const std::wstring& name) {
     return RunAndWait(L"cmd.exe /c \"\"" + package + L"\\deploy\\" + name + L"\"\"");
 }
 
+struct ScriptRun {
+    DWORD exitCode;
+    std::wstring output;  // what the script and the programs that it ran wrote
+};
+
+// Runs the script with cmd, its output going into a file beside the unpacked folder.
+ScriptRun RunScript(const std::wstring& script) {
+    const std::wstring said = BesideUnpackedFolder(L"script said.txt");
+    const DWORD exitCode = RunAndWait(L"cmd.exe /c \"\"" + script + L"\" > \"" + said + L"\"\"");
+    return {exitCode, FromUtf8(ReadBytes(said))};
+}
+
 TEST_P(DeployTest, InstallsTheCopyTwiceAndUninstallsItTwice) {
     const std::wstring package = PackageFolder();
     const std::wstring programsFolder = ProgramsFolder();
@@ -220,12 +232,11 @@ TEST_F(PackageTest, InstallOverAFolderInUseLeavesItWholeAndNamesTheCause) {
     {
         const InstallProcess dialog(target + L"\\Install.exe");
         ASSERT_NE(dialog.WaitForDialog(), nullptr);
-        const std::wstring said = BesideUnpackedFolder(L"install.cmd said.txt");
-        EXPECT_EQ(RunAndWait(L"cmd.exe /c \"\"" + newer + L"\\deploy\\install.cmd\" > \"" + said +
-                             L"\"\""),
-                  4u);
-        EXPECT_NE(ReadBytes(said).find("close the set-up dialog first"), std::string::npos)
-            << ReadBytes(said);
+        const ScriptRun run = RunScript(newer + L"\\deploy\\install.cmd");
+        EXPECT_EQ(run.exitCode, 4u);
+        EXPECT_NE(run.output.find(L"\"" + target + L"\" is in use: close the set-up dialog first"),
+                  std::wstring::npos)
+            << run.output;
         EXPECT_TRUE(FolderContents(target) == installed) << "the installed folder as it was";
         EXPECT_FALSE(FolderExists(target + L".new"));
         EXPECT_FALSE(FolderExists(target + L".old"));
@@ -248,6 +259,165 @@ TEST_F(PackageTest, InstallWithoutTheCompanionChangesNothing) {
     EXPECT_EQ(exitCode, 1u);
     EXPECT_TRUE(NoCommandKeyLeft());
     EXPECT_FALSE(FolderExists(programs.Tolvex()));
+}
+
+// The scripts under the faults of a machine, in the usual "Program Files": what is there
+// of theirs before and after is removed.
+class ScriptFaultTest : public PackageTest {
+protected:
+    void TearDown() override {
+        for (const std::wstring& path : {target_, copy_, earlier_}) {
+            DeleteFileW(path.c_str());
+            if (FolderExists(path)) RemoveFolder(path);
+        }
+        for (const wchar_t* name : {L"refused package", L"elsewhere"}) {
+            RemoveFolder(BesideUnpackedFolder(name));
+        }
+        PackageTest::TearDown();
+    }
+    ScriptRun Install(const std::wstring& package = UnpackedFolder()) {
+        return RunScript(package + L"\\deploy\\install.cmd");
+    }
+    // A copy of the package whose first caption the program refuses: it begins with '@'.
+    static std::wstring RefusedPackage() {
+        std::wstring folder = BesideUnpackedFolder(L"refused package");
+        RemoveFolder(folder);
+        CopyFolder(UnpackedFolder(), folder);
+        WriteBytes(folder + L"\\Install.ini",
+                   SettingsFileOf({L"@shell32.dll,-1", L"b", L"c", L"d", L"e"}));
+        return folder;
+    }
+    static bool Has(const ScriptRun& run, const std::wstring& text) {
+        return run.output.find(text) != std::wstring::npos;
+    }
+
+    const ProgramFilesAt programs_{L""};
+    const std::wstring target_ = programs_.Tolvex();
+    const std::wstring copy_ = target_ + L".new";
+    const std::wstring earlier_ = target_ + L".old";
+};
+
+// Wine's cmd finds "X\\" for a file X too: such a file is refused, not deleted.
+TEST_F(ScriptFaultTest, AFileWhereAFolderGoesIsRefusedAndKept) {
+    for (const std::wstring& file : {target_, copy_, earlier_}) {
+        SCOPED_TRACE(::testing::PrintToString(file));
+        WriteBytes(file, "a file of someone else");
+
+        const ScriptRun run = Install();
+
+        EXPECT_EQ(run.exitCode, 2u) << run.output;
+        EXPECT_TRUE(
+            Has(run, L"\"" + file +
+                         L"\" is a file where install.cmd puts a folder: move it away, then "
+                         L"run install.cmd again; nothing was changed."))
+            << run.output;
+        EXPECT_EQ(ReadBytes(file), "a file of someone else");
+        EXPECT_TRUE(NoCommandKeyLeft());
+        for (const std::wstring& folder : {target_, copy_, earlier_}) {
+            EXPECT_FALSE(FolderExists(folder)) << ::testing::PrintToString(folder);
+        }
+        ASSERT_TRUE(DeleteFileW(file.c_str()));
+    }
+}
+
+// A run cut off between its two renames left the installed folder only as Tolvex.old: it
+// goes back first, and a later failure of Install.exe puts it back again, keys and all.
+TEST_F(ScriptFaultTest, ALeftOverEarlierFolderIsPutBackAndAFailedInstallRestoresIt) {
+    ASSERT_EQ(Install().exitCode, 0u);
+    WriteBytes(target_ + L"\\of the earlier version.txt", "earlier");
+    const auto installed = FolderContents(target_);
+    ASSERT_TRUE(MoveFileW(target_.c_str(), earlier_.c_str()));
+
+    const ScriptRun run = Install(RefusedPackage());
+
+    EXPECT_EQ(run.exitCode, 3u) << run.output;
+    for (const std::wstring& line :
+         {L"\"" + earlier_ + L"\", which an earlier run left, is back as \"" + target_ + L"\".",
+          std::wstring(L"Cannot install: the caption of command 1 begins with '@'"),
+          L"Install.exe /install failed with exit code 2; \"" + target_ + L"\" is as it was."}) {
+        EXPECT_TRUE(Has(run, line)) << ::testing::PrintToString(line) << "\n" << run.output;
+    }
+    EXPECT_TRUE(FolderContents(target_) == installed) << "the earlier folder, whole";
+    EXPECT_FALSE(FolderExists(copy_));
+    EXPECT_FALSE(FolderExists(earlier_));
+    ExpectTheTenKeys(target_);
+}
+
+// All or nothing on a machine without the folder too: a failed Install.exe leaves none.
+TEST_F(ScriptFaultTest, AFailedInstallOnAFreshMachineLeavesNoFolder) {
+    const ScriptRun run = Install(RefusedPackage());
+
+    EXPECT_EQ(run.exitCode, 3u) << run.output;
+    EXPECT_TRUE(Has(
+        run, L"Install.exe /install failed with exit code 2; \"" + target_ + L"\" is as it was."))
+        << run.output;
+    for (const std::wstring& folder : {target_, copy_, earlier_}) {
+        EXPECT_FALSE(FolderExists(folder)) << ::testing::PrintToString(folder);
+    }
+    EXPECT_TRUE(NoCommandKeyLeft());
+}
+
+// Wine renames a folder with a file held open in it, which Windows refuses (the "in use"
+// of the test above): the earlier copy that keeps the file is named, and "in use" is said
+// of it, until a run after the file is closed removes it.
+TEST_F(ScriptFaultTest, AnEarlierCopyThatCannotBeRemovedIsNamedAndRemovedLater) {
+    ASSERT_EQ(Install().exitCode, 0u);
+    ScopedHandle held(CreateFileW((target_ + L"\\ReadMe.txt").c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+
+    const ScriptRun swapped = Install();
+    EXPECT_EQ(swapped.exitCode, 0u) << swapped.output;
+    EXPECT_TRUE(Has(swapped, L"Copied into \"" + target_ + L"\". The earlier copy \"" + earlier_ +
+                                 L"\" holds a file in use and stays until the next run of "
+                                 L"install.cmd removes it."))
+        << swapped.output;
+    EXPECT_TRUE(FolderExists(earlier_));
+    ExpectTheTenKeys(target_);
+
+    const ScriptRun blocked = Install();
+    EXPECT_EQ(blocked.exitCode, 4u) << blocked.output;
+    EXPECT_TRUE(
+        Has(blocked, L"\"" + earlier_ +
+                         L"\", an earlier copy that a run left, is in use: close any program "
+                         L"with a file of that folder open, then run install.cmd again; \"" +
+                         target_ + L"\" is as it was."))
+        << blocked.output;
+    EXPECT_FALSE(FolderExists(copy_));
+
+    held.Reset(nullptr);
+    const ScriptRun cleared = Install();
+    EXPECT_EQ(cleared.exitCode, 0u) << cleared.output;
+    EXPECT_TRUE(Has(cleared, L"Copied into \"" + target_ + L"\".\r\n")) << cleared.output;
+    EXPECT_FALSE(FolderExists(earlier_));
+    ExpectTheTenKeys(target_);
+}
+
+// From the installed folder, which it cannot remove while it runs from it, uninstall.cmd
+// changes nothing and says how; a copy of it elsewhere takes everything off.
+TEST_F(ScriptFaultTest, UninstallFromTheInstalledFolderChangesNothingAndSaysHow) {
+    ASSERT_EQ(Install().exitCode, 0u);
+    const auto installed = FolderContents(target_);
+    const std::wstring script = target_ + L"\\deploy\\uninstall.cmd";
+
+    const ScriptRun refused = RunScript(script);
+
+    EXPECT_EQ(refused.exitCode, 2u) << refused.output;
+    EXPECT_TRUE(Has(refused, L"uninstall.cmd cannot remove \"" + target_ +
+                                 L"\" while it runs from there: copy it out first, for instance "
+                                 L"with copy \"" +
+                                 script + L"\""))
+        << refused.output;
+    EXPECT_TRUE(FolderContents(target_) == installed);
+    ExpectTheTenKeys(target_);
+
+    const std::wstring elsewhere = BesideUnpackedFolder(L"elsewhere");
+    CreateDirectoryW(elsewhere.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW(script.c_str(), (elsewhere + L"\\uninstall.cmd").c_str(), FALSE));
+    const ScriptRun removed = RunScript(elsewhere + L"\\uninstall.cmd");
+    EXPECT_EQ(removed.exitCode, 0u) << removed.output;
+    EXPECT_FALSE(FolderExists(target_));
+    EXPECT_TRUE(NoCommandKeyLeft());
 }
 
 }  // namespace
