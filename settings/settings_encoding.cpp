@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/caption_characters.h"
+#include "settings/common_ideographs.h"
 #include "settings/reading_shapes.h"
 
 #include "platform/unicode_text.h"
@@ -184,6 +185,8 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     if (utf8Plausible && HoldsKana(utf8.text)) {
         return {std::move(utf8.text), true, SettingsEncoding::Utf8};
     }
+    const bool utf8Uncommon = utf8Plausible && HoldsUncommonIdeograph(utf8.text);
+    bool japanesePlausible = false;
     std::vector<SettingsText> plausible;
     if (utf8Plausible) plausible.push_back({std::move(utf8.text), true, SettingsEncoding::Utf8});
     for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
@@ -200,10 +203,15 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
              (!ofTheSystem && HalfWidthAfterLowercase(read.text)))) {
             continue;
         }
+        japanesePlausible = japanesePlausible || codePage == kJapaneseCodePage;
         plausible.push_back(
             {std::move(read.text), true,
              ofTheSystem ? SettingsEncoding::SystemCodePage : SettingsEncoding::JapaneseCodePage});
     }
+    // An old file of code page 932 read as UTF-8 yields ideographs of the whole block (遲ア
+    // as 筃A), a fifth of which no caption in Japanese or Chinese holds: such a reading,
+    // which is the first, yields to the one of code page 932.
+    if (utf8Uncommon && japanesePlausible) plausible.erase(plausible.begin());
     if (plausible.size() == 1) return std::move(plausible.front());
     return refused();
 }

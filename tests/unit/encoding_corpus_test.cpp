@@ -51,6 +51,9 @@ constexpr std::wstring_view kLatin1 = L"éèêàâçôûüöäßñÉÀÜÖÑœ";
 constexpr std::wstring_view kHanzi =
     L"复制路径文件名称属性详细信息目录打开删除新建设置链接图片视频音乐下载上传保存编辑查看帮助窗口"
     L"工具选项";
+constexpr std::wstring_view kTraditional =
+    L"複製路徑檔案名稱屬性詳細資訊目錄開啟刪除新增設定連結圖片視訊音樂下載上傳儲存編輯檢視說明視窗"
+    L"工具選項";
 const std::wstring kAsciiWords[] = {L"Copy ", L"Path", L"DOS", L"Name ", L"Info", L"Tolvex "};
 const std::wstring kEmoji[] = {L"\U0001F600", L"\U0001F4CB", L"\u2B50", L"\U0001F4C1",
                                L"\u2702\uFE0F"};
@@ -150,6 +153,12 @@ std::vector<Kind> Kinds() {
         {"932 files of five captions", Form::CodePage932, 5, JapaneseCaption},
         {"UTF-8 Japanese", Form::Utf8, 5, JapaneseCaption, 0, true},
         {"UTF-8 Japanese, one caption", Form::Utf8, 1, JapaneseCaption},
+        {"UTF-8 simplified Chinese, one caption", Form::Utf8, 1,
+         [](Generator& g) {
+             return (g.Between(0, 1) ? L"" : g.OneOf(kAsciiWords)) + g.From(kHanzi, 1, 6);
+         }},
+        {"UTF-8 traditional Chinese, one caption", Form::Utf8, 1,
+         [](Generator& g) { return g.From(kTraditional, 1, 6); }},
         {"UTF-8 Latin", Form::Utf8, 5,
          [](Generator& g) { return g.OneOf(kAsciiWords) + g.From(kLatin1, 1, 2) + L"s"; }},
         {"UTF-8 emoji", Form::Utf8, 5,
@@ -231,16 +240,41 @@ std::optional<std::string> FileBytes(Form form, const std::wstring& text, Genera
     return std::nullopt;
 }
 
-bool IsValidUtf8(const std::string& bytes) {
+// The bytes read as UTF-8; no value when they are not valid UTF-8.
+std::optional<std::u32string> Utf8Reading(const std::string& bytes) {
+    std::u32string text;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (lead >= 0x80 && lead < 0xC2) return false;
+        if (lead >= 0x80 && lead < 0xC2) return std::nullopt;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t next = 1; next < length; ++next) {
-            if (at + next >= bytes.size() || (bytes[at + next] & 0xC0) != 0x80) return false;
+            if (at + next >= bytes.size() || (bytes[at + next] & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (static_cast<unsigned char>(bytes[at + next]) & 0x3F);
         }
+        text += code;
         at += length;
+    }
+    return text;
+}
+
+// An ideograph that code page 932, GB 2312 or Big5 converts, by the system's conversions.
+bool IsCommonIdeograph(char32_t code) {
+    const std::wstring character(1, static_cast<wchar_t>(code));
+    const std::optional<std::string> gbk = ToCodePageBytes(936, character);
+    const bool inGb2312 = gbk && static_cast<unsigned char>((*gbk)[0]) >= 0xA1 &&
+                          static_cast<unsigned char>(gbk->back()) >= 0xA1;
+    return ToCodePageBytes(932, character) || inGb2312 || ToCodePageBytes(950, character);
+}
+
+// Code page 932 that UTF-8 reads too, as ideographs that captions in Japanese or Chinese
+// are written in: the bytes cannot tell which the file means.
+bool ReadsAsCommonUtf8(const std::string& bytes) {
+    const std::optional<std::u32string> text = Utf8Reading(bytes);
+    if (!text) return false;
+    for (const char32_t code : *text) {
+        if (code >= 0x4E00 && code <= 0x9FFF && !IsCommonIdeograph(code)) return false;
     }
     return true;
 }
@@ -310,7 +344,7 @@ TEST(EncodingCorpus, EveryFileIsReadAsWrittenOrRefusedOnEverySystemAndBuild) {
                     // file's bytes cannot tell from it.
                     if (kind.form == Form::CodePage932 && kCodePages[cp] == 932) {
                         EXPECT_TRUE(outcome == kRight ||
-                                    (outcome == kRefused && IsValidUtf8(*bytes)))
+                                    (outcome == kRefused && ReadsAsCommonUtf8(*bytes)))
                             << ::testing::PrintToString(captions);
                     }
                 }

@@ -132,6 +132,14 @@ TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
         // Code page 932 whose bytes are valid UTF-8 too (U+A8C1 "X", U+0831).
         {"OldKanjiAsUtf8", 932, Settings("", "\xEA\xA3\x81\x58"), L"凜々"},
         {"CopyAndKanjiAsUtf8", 932, Settings("", "Copy \xE0\xA0\xB1"), L"Copy 燿ｱ"},
+        // UTF-8 reads 遲ア as 筃A, an ideograph that no caption in Japanese or Chinese
+        // holds; 證キ as 暃L, a kanji of code page 932, which keeps the file refused.
+        {"OldKanjiAsUncommonUtf8", 932, Settings("", "\xE7\xAD\x83\x41"), L"遲ア"},
+        {"OldKanjiAsUncommonUtf8On1252", 1252, Settings("", "\xE7\xAD\x83\x41"), L"遲ア"},
+        {"OldKanjiAsCommonUtf8", 932, Settings("", "\xE6\x9A\x83\x4C"), std::nullopt},
+        // Chinese in UTF-8 (奈钢) whose reading in code page 932 holds only kanji: 钢 is
+        // no kanji of code page 932, but a character of GB 2312.
+        {"Utf8ChineseOn932", 932, Settings("", "\xE5\xA5\x88\xE9\x92\xA2"), std::nullopt},
         // "ﾃｽ" is "ý" in UTF-8, also beside a kanji that UTF-8 cannot read.
         {"TrapBesideKanji", 932, Settings("", "\xC3\xBD\x88\x9F"), L"ﾃｽ亜"},
         {"TrapAlone", 932, Settings("", "\xC3\xBD"), std::nullopt},
