@@ -9,12 +9,7 @@ namespace {
 
 // The box's lines are broken here, each short enough that the message box does not wrap
 // it at 96 or 144 dpi.
-constexpr const wchar_t* kOtherCharacters =
-    L"Install.ini で名前にほかの文字を使ってから、\r\n"
-    L"Install.exe をもう一度起動してください。";
 constexpr const wchar_t* kNothingChanged = L". Nothing was changed.";
-constexpr const wchar_t* kCaptionAdvice =
-    L". Nothing was changed; save Install.ini as UTF-16 LE or use other characters.";
 
 // Where a box's advice names the folder that suits the scope.
 constexpr const wchar_t* kFolderMark = L"{folder}";
@@ -57,6 +52,8 @@ struct CaptionRow {
     FaultText text;
 };
 
+// The rows of a fault of one character follow the subject that names the command and
+// the character; the others follow the one that names the command, or nothing.
 constexpr CaptionRow kCaptionRows[] = {
     {CaptionFault::UnreadableFile,
      {L"Install.ini の文字コードを判別できないか、\r\n"
@@ -70,17 +67,27 @@ constexpr CaptionRow kCaptionRows[] = {
       L". Nothing was changed; save Install.ini as UTF-16 LE or as UTF-8 with a byte-order "
       L"mark."}},
     {CaptionFault::NotInCodePage,
-     {L"名前に、この環境で扱えない文字が含まれています。", kOtherCharacters,
-      L"has characters that the system's code page cannot hold", kCaptionAdvice}},
+     {L"この環境で扱えない文字です。",
+      L"Install.ini で名前のこの文字をほかの文字に\r\n"
+      L"替えてから、Install.exe をもう一度起動してください。",
+      L"is not in the system's code page",
+      L". Nothing was changed; replace that character in the caption in Install.ini."}},
     {CaptionFault::IndirectString,
      {L"名前が「@」で始まっています。\r\n"
       L"エクスプローラーはこの名前を、\r\n"
       L"ファイルへの参照として読みます。",
-      kOtherCharacters, L"begins with '@', which the Explorer reads as a reference to a file",
-      kCaptionAdvice}},
+      L"Install.ini で名前の先頭を「@」以外の文字にしてから、\r\n"
+      L"Install.exe をもう一度起動してください。",
+      L"begins with '@', which the Explorer reads as a reference to a file",
+      L". Nothing was changed; begin the caption in Install.ini with another character."}},
     {CaptionFault::ControlCharacter,
-     {L"名前に、タブや改行などの制御文字が含まれています。", kOtherCharacters,
-      L"has a control character, such as a tab or a line break", kCaptionAdvice}},
+     {L"タブや改行、文字の向きを変える文字などの、\r\n"
+      L"表示されない制御文字です。",
+      L"Install.ini で名前からこの文字を除いてから、\r\n"
+      L"Install.exe をもう一度起動してください。",
+      L"is a control character that is not shown, such as a tab, a line break or a "
+      L"direction override",
+      L". Nothing was changed; remove that character from the caption in Install.ini."}},
 };
 
 template <typename Row, std::size_t N, typename Fault>
@@ -106,5 +113,14 @@ std::wstring WithSuggestedFolder(const wchar_t* text, const std::wstring& folder
 const FaultText& TextOf(CaptionFault fault) { return RowOf(kCaptionRows, fault); }
 
 bool NamesTheCommand(CaptionFault fault) { return fault != CaptionFault::UnreadableFile; }
+
+std::wstring CodePointName(char32_t code) {
+    constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    std::wstring digits;
+    for (char32_t rest = code; rest != 0 || digits.size() < 4; rest >>= 4) {
+        digits.insert(digits.begin(), kDigits[rest & 0xF]);
+    }
+    return L"U+" + digits;
+}
 
 }  // namespace tolvex

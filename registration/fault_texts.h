@@ -30,4 +30,7 @@ std::wstring WithSuggestedFolder(const wchar_t* text, const std::wstring& folder
 // in the settings file as a whole.
 bool NamesTheCommand(CaptionFault fault);
 
+// A character as its code point is written: U+0009, U+202E, U+1F600.
+std::wstring CodePointName(char32_t code);
+
 }  // namespace tolvex

@@ -72,15 +72,6 @@ std::wstring FolderFaultLine(FolderFault fault, const std::wstring& folder) {
     return Joined({L"Cannot run from the folder \"", folder, L"\": ", text.lineWhy, text.lineEnd});
 }
 
-std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
-    const FaultText& text = TextOf(refused.fault);
-    if (!NamesTheCommand(refused.fault)) {
-        return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
-    }
-    return Joined({L"Cannot install: the caption of command ", DecimalText(refused.command), L" ",
-                   text.lineWhy, text.lineEnd});
-}
-
 // The commands and targets of an install, as "commands 2 4 for folders".
 std::wstring Chosen(const CommandSwitches& switches) {
     std::wstring chosen = L"commands";
@@ -177,6 +168,20 @@ SilentExit RunWalk(const Services& services, const CommandSwitches& switches,
 }
 
 }  // namespace
+
+std::wstring RefusedCaptionLine(const RefusedCaption& refused) {
+    const FaultText& text = TextOf(refused.fault);
+    if (!NamesTheCommand(refused.fault)) {
+        return Joined({L"Cannot install: ", text.lineWhy, text.lineEnd});
+    }
+    const std::wstring command = L"the caption of command " + DecimalText(refused.command);
+    if (refused.character == 0) {
+        return Joined({L"Cannot install: ", command, L" ", text.lineWhy, text.lineEnd});
+    }
+    return Joined({L"Cannot install: character ",
+                   DecimalText(static_cast<long long>(refused.character)), L" of ", command, L" (",
+                   CodePointName(refused.code), L") ", text.lineWhy, text.lineEnd});
+}
 
 SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
                        const Account& account, SilentHost& host) {

@@ -7,6 +7,7 @@
 #include "platform/account.h"
 #include "platform/services.h"
 #include "registration/command_switches.h"
+#include "settings/caption_check.h"
 
 namespace tolvex {
 
@@ -34,6 +35,10 @@ public:
     // with no console to write to and no output redirected.
     virtual bool WriteLine(const std::wstring& line) = 0;
 };
+
+// The line of a caption that the program refuses to write, which also tells why a package
+// cannot be built from the settings file.
+std::wstring RefusedCaptionLine(const RefusedCaption& refused);
 
 // Runs the switches. "/?" writes the usage as its line, or shows it in a box when nobody
 // would read that line: the only box of such a run.

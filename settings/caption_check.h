@@ -2,6 +2,7 @@
 // safe for the Explorer to show: checked before a walk changes anything.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +25,9 @@ enum class CaptionFault {
     // It begins with '@', which the Explorer reads as an indirect string "@file,-id" and
     // for which it loads that file, from a network share too.
     IndirectString,
-    // It holds a control character, such as a tab, CR or LF.
+    // It holds a character that is not shown or that changes how the entry reads: a C0 or
+    // C1 control (a tab, CR, LF, U+0085), the zero width space, or a direction control
+    // such as U+202E, which makes the entry read backwards.
     ControlCharacter,
 };
 
@@ -37,6 +40,10 @@ struct CaptionToWrite {
 struct RefusedCaption {
     int command;
     CaptionFault fault;
+    // For a fault of one character, not of the whole caption or file: which one, counted
+    // from 1 in characters (a pair of UTF-16 halves is one), and its code point; else 0.
+    std::size_t character = 0;
+    char32_t code = 0;
 };
 
 // The first caption, in the given order, that must not be written, and why; no value when

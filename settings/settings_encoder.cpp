@@ -34,6 +34,7 @@ std::string_view SettingsMark(SettingsEncoding encoding) {
         case SettingsEncoding::Utf16Be:
             return "\xFE\xFF";
         case SettingsEncoding::SystemCodePage:
+        case SettingsEncoding::JapaneseCodePage:
         case SettingsEncoding::Utf8:
             break;
     }
@@ -42,8 +43,14 @@ std::string_view SettingsMark(SettingsEncoding encoding) {
 
 std::optional<std::string> EncodeSettingsText(std::wstring_view text, SettingsEncoding encoding,
                                               const SystemInfo& system) {
-    if (encoding != SettingsEncoding::SystemCodePage) return EncodeUnicode(text, encoding);
-    SystemCodePageBytes bytes = system.ToAnsiCodePage(text);
+    constexpr std::uint32_t kJapaneseCodePage = 932;
+    if (encoding != SettingsEncoding::SystemCodePage &&
+        encoding != SettingsEncoding::JapaneseCodePage) {
+        return EncodeUnicode(text, encoding);
+    }
+    const std::uint32_t codePage =
+        encoding == SettingsEncoding::JapaneseCodePage ? kJapaneseCodePage : system.AnsiCodePage();
+    SystemCodePageBytes bytes = system.ToCodePage(codePage, text);
     if (!bytes.whole) return std::nullopt;
     return std::move(bytes.bytes);
 }

@@ -1,8 +1,15 @@
 #include "settings/settings_encoding.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#include "settings/caption_characters.h"
+#include "settings/common_ideographs.h"
+#include "settings/reading_shapes.h"
 
 #include "platform/unicode_text.h"
 
@@ -14,18 +21,32 @@ constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 constexpr wchar_t kUnreadable = L'?';
 
-// Japanese, simplified and traditional Chinese and Korean: code pages of two bytes a
-// character, whose pairs can also be valid UTF-8.
-bool IsDoubleByteCodePage(std::uint32_t codePage) {
-    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+constexpr std::uint32_t kJapaneseCodePage = 932;
+constexpr std::uint32_t kUtf8CodePage = 65001;
+
+// The code pages besides UTF-8 that a file without a mark may be in: the system's, unless
+// it is UTF-8 itself, and code page 932.
+std::vector<std::uint32_t> CodePagesToTry(std::uint32_t systemCodePage) {
+    std::vector<std::uint32_t> codePages;
+    if (systemCodePage != kUtf8CodePage) codePages.push_back(systemCodePage);
+    if (systemCodePage != kJapaneseCodePage) codePages.push_back(kJapaneseCodePage);
+    return codePages;
 }
 
 struct Utf8Reading {
     std::wstring text;
-    bool valid = true;
-    // Characters beyond ASCII, and whether each of them took two bytes.
-    bool beyondAscii = false;
-    bool twoBytesEach = true;
+    // Sequences that form no character, and those of two bytes or more that form one.
+    std::size_t broken = 0;
+    std::size_t multiByte = 0;
+
+    bool Valid() const { return broken == 0; }
+    // Mostly UTF-8 of characters a caption holds, with a few bytes that form none: a file
+    // written in UTF-8 and then damaged, which no other encoding reads as meant.
+    bool Damaged() const {
+        constexpr std::size_t kCharactersPerBrokenByte = 3;
+        return broken > 0 && multiByte >= kCharactersPerBrokenByte * broken &&
+               HoldsOnlyCaptionCharacters(text);
+    }
 };
 
 // A sequence of UTF-8 bytes: how many bytes it takes, and whether they form a character
@@ -62,16 +83,16 @@ Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
     return {at - pos, at == pos + length};
 }
 
-// With stopAtInvalid, the reading ends at the first bytes that form no character, where
-// the caller reads the file otherwise.
-Utf8Reading ReadUtf8(std::string_view bytes, bool stopAtInvalid) {
+Utf8Reading ReadUtf8(std::string_view bytes) {
     Utf8Reading out;
+    bool lastBroken = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto [length, valid] = SequenceAt(bytes, pos);
         if (!valid) {
-            out.valid = false;
-            if (stopAtInvalid) return out;
+            // A run of bytes that form nothing is one fault, as an overlong E0 80 AF is.
+            if (!lastBroken) ++out.broken;
+            lastBroken = true;
             out.text += kUnreadable;
             pos += length;
             continue;
@@ -82,10 +103,10 @@ Utf8Reading ReadUtf8(std::string_view bytes, bool stopAtInvalid) {
             for (std::size_t at = pos + 1; at < pos + length; ++at) {
                 code = (code << 6) | (static_cast<unsigned char>(bytes[at]) & 0x3F);
             }
-            out.beyondAscii = true;
-            out.twoBytesEach = out.twoBytesEach && length == 2;
+            ++out.multiByte;
         }
         AppendWide(out.text, code);
+        lastBroken = false;
         pos += length;
     }
     return out;
@@ -116,9 +137,83 @@ SettingsText ReadUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-SettingsText ReadInSystemCodePage(std::string_view bytes, const SystemInfo& system) {
-    SystemCodePageText read = system.FromAnsiCodePage(bytes);
-    return {std::move(read.text), read.whole, SettingsEncoding::SystemCodePage};
+// A file without a mark that holds zero bytes may be UTF-16: no text of a code page of one
+// or two bytes a character holds a NUL. Its order of bytes is the one whose reading holds
+// only characters a caption holds; the other order reads ASCII as U+0D00, U+4D00 and the
+// like. No value when neither does: the file is read as bytes, whose NULs no reading takes.
+std::optional<SettingsText> ReadByZeroBytes(std::string_view bytes) {
+    SettingsText littleEndian = ReadUtf16(bytes, false);
+    SettingsText bigEndian = ReadUtf16(bytes, true);
+    const bool little = littleEndian.asWritten && HoldsOnlyCaptionCharacters(littleEndian.text);
+    const bool big = bigEndian.asWritten && HoldsOnlyCaptionCharacters(bigEndian.text);
+    if (!little && !big) return std::nullopt;
+    if (!little) return bigEndian;
+    littleEndian.asWritten = !big;
+    return littleEndian;
+}
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// The readings of a file without a mark and without zero bytes, of which the one that holds
+// only characters a caption holds is taken: UTF-8, the system's code page, and code page
+// 932 on a system of another one, since the program's earlier versions and its users'
+// files are Japanese. Two such readings mean that the bytes cannot tell the encoding, and
+// the file is refused; two readings of bytes beyond ASCII never agree. A single-byte code
+// page such as 1252 yields to UTF-8: its text is valid UTF-8 only by the chance of an
+// accented capital before a symbol. A code page of two bytes a character reads UTF-8 as
+// pairs that hold only caption characters too (ロング as 繝ｭ繝ｳ繧ｰ), and UTF-8 reads its
+// pairs (ﾃｽ as ý, 凜ア as ꣃA) often: it yields to UTF-8 that holds kana, which its text
+// forms only by three rare kanji (縺, 繧, 繝) before a byte of 80 to BF, and where its
+// reading looks like UTF-8 read in it.
+SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
+    Utf8Reading utf8 = ReadUtf8(bytes);
+    if (IsAscii(bytes)) {
+        const bool plausible = HoldsOnlyCaptionCharacters(utf8.text);  // no NUL
+        return {std::move(utf8.text), plausible, SettingsEncoding::Utf8};
+    }
+    const std::uint32_t systemCodePage = system.AnsiCodePage();
+    SystemCodePageText shown = system.FromCodePage(systemCodePage, bytes);
+    // A file refused shows as its system code page reading.
+    const auto refused = [&shown] {
+        return SettingsText{std::move(shown.text), false, SettingsEncoding::SystemCodePage};
+    };
+    if (utf8.Damaged()) return refused();
+    const bool utf8Plausible = utf8.Valid() && HoldsOnlyCaptionCharacters(utf8.text);
+    if (utf8Plausible && HoldsKana(utf8.text)) {
+        return {std::move(utf8.text), true, SettingsEncoding::Utf8};
+    }
+    const bool utf8Uncommon = utf8Plausible && HoldsUncommonIdeograph(utf8.text);
+    bool japanesePlausible = false;
+    std::vector<SettingsText> plausible;
+    if (utf8Plausible) plausible.push_back({std::move(utf8.text), true, SettingsEncoding::Utf8});
+    for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
+        if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
+        const bool ofTheSystem = codePage == systemCodePage;
+        SystemCodePageText read = ofTheSystem ? shown : system.FromCodePage(codePage, bytes);
+        if (!read.whole || !HoldsOnlyCaptionCharacters(read.text) ||
+            !HasTheShapeOf(codePage, bytes, read.text)) {
+            continue;
+        }
+        // Code page 932 beside another system's takes no reading of that system's Latin.
+        if (codePage == kJapaneseCodePage &&
+            ((utf8Plausible && LooksLikeUtf8In932(read.text)) ||
+             (!ofTheSystem && HalfWidthAfterLowercase(read.text)))) {
+            continue;
+        }
+        japanesePlausible = japanesePlausible || codePage == kJapaneseCodePage;
+        plausible.push_back(
+            {std::move(read.text), true,
+             ofTheSystem ? SettingsEncoding::SystemCodePage : SettingsEncoding::JapaneseCodePage});
+    }
+    // An old file of code page 932 read as UTF-8 yields ideographs of the whole block (遲ア
+    // as 筃A), a fifth of which no caption in Japanese or Chinese holds: such a reading,
+    // which is the first, yields to the one of code page 932.
+    if (utf8Uncommon && japanesePlausible) plausible.erase(plausible.begin());
+    if (plausible.size() == 1) return std::move(plausible.front());
+    return refused();
 }
 
 }  // namespace
@@ -127,21 +222,13 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     if (bytes.starts_with(kUtf16LeMark)) return ReadUtf16(bytes.substr(2), false);
     if (bytes.starts_with(kUtf16BeMark)) return ReadUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf8Mark)) {
-        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()), false);
-        return {std::move(read.text), read.valid, SettingsEncoding::Utf8Marked};
+        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
+        return {std::move(read.text), read.Valid(), SettingsEncoding::Utf8Marked};
     }
-    Utf8Reading utf8 = ReadUtf8(bytes, true);
-    if (!utf8.valid) return ReadInSystemCodePage(bytes, system);
-    // Two-byte sequences, such as Latin letters, that a double-byte code page also reads
-    // cleanly, as pairs of half-width katakana: which the file means, its bytes cannot
-    // tell. Japanese takes three bytes a character in UTF-8 and counts as UTF-8.
-    if (utf8.beyondAscii && utf8.twoBytesEach && IsDoubleByteCodePage(system.AnsiCodePage())) {
-        SystemCodePageText codePage = system.FromAnsiCodePage(bytes);
-        if (codePage.whole && codePage.text != utf8.text) {
-            return {std::move(codePage.text), false, SettingsEncoding::SystemCodePage};
-        }
+    if (bytes.find('\0') != std::string_view::npos) {
+        if (std::optional<SettingsText> utf16 = ReadByZeroBytes(bytes)) return std::move(*utf16);
     }
-    return {std::move(utf8.text), true, SettingsEncoding::Utf8};
+    return ReadUnmarked(bytes, system);
 }
 
 }  // namespace tolvex

@@ -43,8 +43,7 @@ int Run(const char* settingsFile, const char* output) {
     // The program reads its settings in UTF-8, which its manifest asks for, on a system
     // whose code page is 932.
     const PortableWorld world(MakeUtf8AnsiCodec());
-    const auto read = ReadPackageCaptions(world.services, world.ansi->FromAnsi(settingsFile),
-                                          *world.systemCodePage);
+    const auto read = ReadPackageCaptions(world.services, world.ansi->FromAnsi(settingsFile));
     if (const auto* refused = std::get_if<CaptionsRefused>(&read)) {
         std::fprintf(stderr, "%s: %s\n", settingsFile, world.ansi->ToAnsi(refused->reason).c_str());
         return 1;

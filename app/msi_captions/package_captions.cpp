@@ -1,10 +1,11 @@
 #include "app/msi_captions/package_captions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/decimal_text.h"
-#include "registration/fault_texts.h"
+#include "registration/silent_run.h"
 #include "registration/startup_checks.h"
 #include "settings/caption_check.h"
 #include "settings/settings_file.h"
@@ -12,16 +13,13 @@
 namespace tolvex {
 namespace {
 
-std::wstring RefusalReason(const RefusedCaption& refused) {
-    const wchar_t* why = TextOf(refused.fault).lineWhy;
-    if (!NamesTheCommand(refused.fault)) return why;
-    return L"the caption of command " + DecimalText(refused.command) + L" " + why;
-}
+// The package's tables are in code page 932 whatever the build machine's is.
+constexpr std::uint32_t kPackageCodePage = 932;
 
 }  // namespace
 
 std::variant<PackageCaptions, CaptionsRefused> ReadPackageCaptions(
-    const Services& services, const std::wstring& settingsFile, const AnsiCodec& packageCodePage) {
+    const Services& services, const std::wstring& settingsFile) {
     const SettingsReading settings = ReadSettings(services, settingsFile);
     PackageCaptions captions;
     std::vector<CaptionToWrite> toWrite;
@@ -31,10 +29,10 @@ std::variant<PackageCaptions, CaptionsRefused> ReadPackageCaptions(
         toWrite.push_back({command, captions[index]});
     }
     if (const auto refused = FindRefusedCaption(settings, toWrite)) {
-        return CaptionsRefused{RefusalReason(*refused)};
+        return CaptionsRefused{RefusedCaptionLine(*refused)};
     }
     for (const CaptionToWrite& caption : toWrite) {
-        if (!packageCodePage.ToAnsiText(caption.caption).lossless) {
+        if (!services.system.ToCodePage(kPackageCodePage, caption.caption).whole) {
             return CaptionsRefused{L"the caption of command " + DecimalText(caption.command) +
                                    L" has characters that code page 932, the package's, "
                                    L"cannot hold"};

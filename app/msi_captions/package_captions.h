@@ -7,7 +7,6 @@
 #include <string>
 #include <variant>
 
-#include "platform/ansi_codec.h"
 #include "platform/services.h"
 
 namespace tolvex {
@@ -19,9 +18,9 @@ struct CaptionsRefused {
     std::wstring reason;
 };
 
-// The captions of commands 1 to 5, or why they cannot go into the package. The package's
-// code page is the conversion given.
+// The captions of commands 1 to 5, or why they cannot go into the package: for a caption
+// the program refuses, the line of its run without a window.
 std::variant<PackageCaptions, CaptionsRefused> ReadPackageCaptions(
-    const Services& services, const std::wstring& settingsFile, const AnsiCodec& packageCodePage);
+    const Services& services, const std::wstring& settingsFile);
 
 }  // namespace tolvex

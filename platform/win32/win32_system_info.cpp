@@ -31,9 +31,8 @@ std::uint32_t Win32SystemInfo::AnsiCodePage() const {
 
 // One conversion over the whole text, into room for a character a byte; only bytes that
 // form no character of the code page make a second one, which puts the default character.
-SystemCodePageText Win32SystemInfo::FromAnsiCodePage(std::string_view bytes) const {
+SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes) {
     if (bytes.empty()) return {};
-    const UINT codePage = AnsiCodePage();
     const int length = static_cast<int>(bytes.size());
     SystemCodePageText out{std::wstring(bytes.size(), L'\0'), true};
     int size = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), length,
@@ -48,9 +47,8 @@ SystemCodePageText Win32SystemInfo::FromAnsiCodePage(std::string_view bytes) con
 
 // Code page 65001, which a system may have as its own, takes no default character: a lone
 // UTF-16 half is what it cannot hold.
-SystemCodePageBytes Win32SystemInfo::ToAnsiCodePage(std::wstring_view text) const {
+SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text) {
     if (text.empty()) return {};
-    const UINT codePage = AnsiCodePage();
     const bool utf8 = codePage == CP_UTF8;
     const DWORD strict = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     const int length = static_cast<int>(text.size());

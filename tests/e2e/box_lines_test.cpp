@@ -58,6 +58,11 @@ const BoxCase kBoxes[] = {
     {"Encoding", false, "[Menu1]\r\nTitle=\xC3\xBD\r\n", nullptr},
     {"IndirectString", false, "[Menu1]\r\nTitle=@x.dll,-1\r\n", nullptr},
     {"ControlCharacter", false, "[Menu1]\r\nTitle=a\tb\r\n", nullptr},
+    // A right-to-left override: the box names the character and where it is.
+    {"DirectionOverride", false,
+     "\xEF\xBB\xBF[Menu1]\r\nTitle=ab\xE2\x80\xAE"
+     "cd\r\n",
+     nullptr},
     {"CaptionNotInCodePage", true, "\xEF\xBB\xBF[Menu1]\r\nTitle=caf\xC3\xA9\r\n", nullptr},
     {"PercentInFolder", false, "", Named(L"100%")},
     {"FolderNotInCodePage", true, "", Named(L"caf\xE9")},

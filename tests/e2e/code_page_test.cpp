@@ -37,10 +37,6 @@ const std::wstring kBeyondCodePage932[] = {
     L"カフェ caf\xE9 \x301C \x2460", L"絵文字" + std::wstring(kGrinning) + L"をコピー",
     L"ロングパス名をコピー", L"DOSファイル名をコピー", L"詳細情報をコピー"};
 
-constexpr wchar_t kCaptionBoxHead[] =
-    L" の名前は、Install.ini にあるとおりには\r\n書き込めません。\r\n";
-constexpr wchar_t kNothingChanged[] = L"\r\nインストールできません。何も変更していません。\r\n\r\n";
-
 class CodePageTest : public DialogTest {
 protected:
     // The staged program replaced with its copy that runs in the system's code page.
@@ -157,8 +153,7 @@ struct EncodingCase {
     bool refused;
 };
 
-// "ﾃｽ" and "ﾂｸ" are C3 BD and C2 B8 in code page 932, which UTF-8 reads as "ý" and "¸";
-// "é" is C3 A9 in UTF-8, which code page 932 reads as "ﾃｩ".
+// "ﾃｽ" and "ﾂｸ" are C3 BD and C2 B8 in code page 932, which UTF-8 reads as "ý" and "¸".
 std::vector<EncodingCase> EncodingCases() {
     const std::wstring katakana = L"ﾌｧｲﾙ ｺﾋﾟｰ";
     return {
@@ -170,8 +165,10 @@ std::vector<EncodingCase> EncodingCases() {
         {"TrapWithSpace932", ToCodePage932(SettingsText(WithAsciiBehind(L"ﾃｽ ﾂｸ").of)),
          WithAsciiBehind(L"ﾃｽ ﾂｸ"), true},
         {"Utf8Japanese", ToUtf8(SettingsText(kStaged.of)), kStaged, false},
-        {"Utf8Latin", ToUtf8(SettingsText(WithAsciiBehind(L"caf\xE9").of)),
-         WithAsciiBehind(L"caf\xFF83\xFF69"), true},
+        // 凜々 in code page 932 is EA A3 81 58, which is also UTF-8 of U+A8C1 and "X".
+        {"OldKanjiAlsoUtf8", ToCodePage932(SettingsText(WithAsciiBehind(L"凜々").of)),
+         WithAsciiBehind(L"凜々"), false},
+        {"Utf16LeWithoutMark", ToUtf16LeFile(SettingsText(kStaged.of)).substr(2), kStaged, false},
         {"Utf8Marked", "\xEF\xBB\xBF" + ToUtf8(SettingsText(kStaged.of)), kStaged, false},
         {"Utf16Le", ToUtf16LeFile(SettingsText(kStaged.of)), kStaged, false},
         {"Utf16Be", ToUtf16BeFile(SettingsText(kStaged.of)), kStaged, false},
@@ -216,18 +213,21 @@ TEST_F(CodePageTest, WithoutUtf8TheCharactersCodePage932LacksAreNotInstalled) {
     ASSERT_EQ(dialog.ItemCount(), 5);
     EXPECT_NE(dialog.ItemText(0), kBeyondCodePage932[0]) << "the code page spells it";
 
-    ExpectInstallRefused(dialog, L"コマンド 1" + std::wstring(kCaptionBoxHead) +
-                                     L"名前に、この環境で扱えない文字が含まれています。" +
-                                     kNothingChanged +
-                                     L"Install.ini で名前にほかの文字を使ってから、\r\n"
-                                     L"Install.exe をもう一度起動してください。");
-    // Without command 1, command 2's emoji is refused the same way.
+    ExpectInstallRefused(dialog,
+                         L"コマンド 1 の名前の 8 文字目（U+00E9）は、\r\n"
+                         L"この環境で扱えない文字です。\r\n"
+                         L"インストールできません。何も変更していません。\r\n\r\n"
+                         L"Install.ini で名前のこの文字をほかの文字に\r\n"
+                         L"替えてから、Install.exe をもう一度起動してください。");
+    // Without command 1, command 2's emoji, one character of two UTF-16 units, is refused
+    // the same way.
     dialog.SetChecked(0, false);
     ExpectBoxAfterClick(dialog, process_->Id(), comInstall0,
-                        L"コマンド 2" + std::wstring(kCaptionBoxHead) +
-                            L"名前に、この環境で扱えない文字が含まれています。" + kNothingChanged +
-                            L"Install.ini で名前にほかの文字を使ってから、\r\n"
-                            L"Install.exe をもう一度起動してください。",
+                        L"コマンド 2 の名前の 4 文字目（U+1F600）は、\r\n"
+                        L"この環境で扱えない文字です。\r\n"
+                        L"インストールできません。何も変更していません。\r\n\r\n"
+                        L"Install.ini で名前のこの文字をほかの文字に\r\n"
+                        L"替えてから、Install.exe をもう一度起動してください。",
                         BoxIcon::Error);
     ExpectKeysBeforeInstall();
     // Uninstalling writes no caption and is not held back.

@@ -1,4 +1,5 @@
-// A host of a run without a window for tests: the lock always free, every line kept.
+// A host of a run without a window whose lock is free and which keeps the lines it is
+// given, for tests that read what the run says.
 #pragma once
 
 #include <string>
@@ -14,7 +15,6 @@ struct LineHost final : SilentHost {
         lines.push_back(line);
         return true;
     }
-
     std::vector<std::wstring> lines;
 };
 

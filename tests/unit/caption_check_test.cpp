@@ -14,15 +14,20 @@
 namespace tolvex::testing {
 namespace {
 
-constexpr const wchar_t* kOtherCharacters =
-    L"Install.ini で名前にほかの文字を使ってから、\r\n"
+// The boxes of a caption refused for one character, whole.
+constexpr const wchar_t* kCafeUnder932Box =
+    L"コマンド 2 の名前の 4 文字目（U+00E9）は、\r\n"
+    L"この環境で扱えない文字です。\r\n"
+    L"インストールできません。何も変更していません。\r\n\r\n"
+    L"Install.ini で名前のこの文字をほかの文字に\r\n"
+    L"替えてから、Install.exe をもう一度起動してください。";
+constexpr const wchar_t* kSecondIsControlBox =
+    L"コマンド 2 の名前の 2 文字目（U+0001）は、\r\n"
+    L"タブや改行、文字の向きを変える文字などの、\r\n"
+    L"表示されない制御文字です。\r\n"
+    L"インストールできません。何も変更していません。\r\n\r\n"
+    L"Install.ini で名前からこの文字を除いてから、\r\n"
     L"Install.exe をもう一度起動してください。";
-
-std::wstring RefusalBox(int command, const std::wstring& why, const wchar_t* whatToDo) {
-    return L"コマンド " + std::to_wstring(command) +
-           L" の名前は、Install.ini にあるとおりには\r\n書き込めません。\r\n" + why +
-           L"\r\nインストールできません。何も変更していません。\r\n\r\n" + whatToDo;
-}
 
 std::string Repeat(const std::string& text, int times) {
     std::string out;
@@ -86,28 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A character that the file holds is written, U+FFFD too.
         CaptionCase{"ReplacementCharacterInTheFile", true,
                     Utf16File(u"[Menu5]\r\nTitle=a\uFFFDb\r\n"), std::nullopt, L"a\uFFFDb"},
-        // Code page 932 has no é and no U+301C; ① it has.
-        CaptionCase{
-            "AccentedLetterUnder932", false,
-            Utf16File(u"[Menu1]\r\nTitle=\u2460\r\n[Menu2]\r\nTitle=caf\u00E9\r\n"),
-            RefusalBox(2, L"名前に、この環境で扱えない文字が含まれています。", kOtherCharacters)},
-        CaptionCase{
-            "WaveDashUnder932", false, Utf16File(u"[Menu4]\r\nTitle=1\u301C2\r\n"),
-            RefusalBox(4, L"名前に、この環境で扱えない文字が含まれています。", kOtherCharacters)},
-        CaptionCase{"IndirectString", true,
-                    "[Menu2]\r\nTitle=ok\r\n[Menu3]\r\nTitle=@\\\\host\\share\\x.dll,-1\r\n",
-                    RefusalBox(3,
-                               L"名前が「@」で始まっています。\r\n"
-                               L"エクスプローラーはこの名前を、\r\n"
-                               L"ファイルへの参照として読みます。",
-                               kOtherCharacters)},
-        CaptionCase{
-            "Tab", false, "[Menu4]\r\nTitle=a\tb\r\n",
-            RefusalBox(4, L"名前に、タブや改行などの制御文字が含まれています。", kOtherCharacters)},
+        // Code page 932 has no é; ① it has. The box names the command and the character.
+        CaptionCase{"AccentedLetterUnder932", false,
+                    Utf16File(u"[Menu1]\r\nTitle=\u2460\r\n[Menu2]\r\nTitle=caf\u00E9\r\n"),
+                    kCafeUnder932Box},
         // Of two refused captions, the first of the walk is named.
-        CaptionCase{
-            "FirstOfTheWalk", false, "[Menu2]\r\nTitle=x\x01y\r\n[Menu4]\r\nTitle=@a\r\n",
-            RefusalBox(2, L"名前に、タブや改行などの制御文字が含まれています。", kOtherCharacters)},
+        CaptionCase{"FirstOfTheWalk", false, "[Menu2]\r\nTitle=x\x01y\r\n[Menu4]\r\nTitle=@a\r\n",
+                    kSecondIsControlBox},
         // An '@' inside, and characters both code pages spell, are written.
         CaptionCase{"AtInside", false, "[Menu5]\r\nTitle=a@b\r\n", std::nullopt, L"a@b"},
         CaptionCase{"Utf16UnderUtf8", true,

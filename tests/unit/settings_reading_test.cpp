@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "registration/command_switches.h"
 #include "registration/silent_run.h"
 #include "tests/support/dialog_world.h"
+#include "tests/support/line_host.h"
 
 namespace tolvex::testing {
 namespace {
@@ -36,15 +36,6 @@ public:
 
 private:
     FileSystem& real_;
-};
-
-struct QuietHost final : SilentHost {
-    bool TakeLock() override { return true; }
-    bool WriteLine(const std::wstring& line) override {
-        lines.push_back(line);
-        return true;
-    }
-    std::vector<std::wstring> lines;
 };
 
 class SettingsReadingTest : public ::testing::Test {
@@ -77,7 +68,7 @@ TEST_F(SettingsReadingTest, TheDialogReadsTheFileOnceAndInstallsTheListsCaptions
 }
 
 TEST_F(SettingsReadingTest, AnInstallWithoutAWindowReadsTheFileOnceAndAnUninstallNever) {
-    QuietHost host;
+    LineHost host;
     ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/install"}), world.account, host),
               SilentExit::Done);
     EXPECT_EQ(files.settingsReads, 1);

@@ -48,8 +48,9 @@ const WriteCase kCases[] = {
      Utf16File(u"[Menu3]\r\nTitle=\u30B3\r\n", true)},
     {"Utf8Marked", "\xEF\xBB\xBF[Menu3]\r\nTitle=caf\xC3\xA9\r\n", L"\x30ED\xE9",
      "\xEF\xBB\xBF[Menu3]\r\nTitle=\xE3\x83\xAD\xC3\xA9\r\n"},
-    {"Utf8WithoutMark", "[Menu1]\r\nTitle=\xE3\x83\xAD\r\n", L"\x30B3",
-     "[Menu1]\r\nTitle=\xE3\x83\xAD\r\n[Menu3]\r\nTitle=\xE3\x82\xB3\r\n"},
+    // ロング: UTF-8 of two kana or more, which no other reading takes.
+    {"Utf8WithoutMark", "[Menu1]\r\nTitle=\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0\r\n", L"\x30B3",
+     "[Menu1]\r\nTitle=\xE3\x83\xAD\xE3\x83\xB3\xE3\x82\xB0\r\n[Menu3]\r\nTitle=\xE3\x82\xB3\r\n"},
     // ASCII alone, or no file, is written in the system's code page, as the platform does.
     {"AsciiTakesTheCodePage", "[Menu3]\r\nTitle=old", L"コピー",
      std::string("[Menu3]\r\nTitle=") + kCopy},
@@ -89,6 +90,18 @@ TEST_P(SettingsWriteTest, WritesTheValueInTheFilesOwnEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(ProcessCodePage, SettingsWriteTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Utf8" : "CodePage932"; });
+
+// A code-page-932 file, as the program's earlier versions wrote it, stays in 932 on a
+// system of another code page: in 1252 コピー has no bytes at all.
+TEST(SettingsWrite, ACodePage932FileOnAnotherSystemIsWrittenIn932) {
+    World world;
+    world.system.ansiCodePage = 1252;
+    const TempFolder folder;
+    folder.WriteFile(L"Install.ini", Menus("old"));
+    EXPECT_TRUE(PutIniString(world.services, folder.ModulePath() + L"\\Install.ini", L"Menu3",
+                             L"Title", L"コピー", false));
+    EXPECT_EQ(FileBytes(folder), Menus(kCopy));
+}
 
 TEST(SettingsWrite, AHiddenFileIsWrittenAgain) {
     World world;

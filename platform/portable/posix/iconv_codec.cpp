@@ -1,15 +1,19 @@
 // Code page 932 conversion with iconv, for the native build. It gives what Windows gives
 // without best fit: a character counts as held only when its bytes convert back to it, so
 // the look-alikes that iconv maps one way (U+301C WAVE DASH to the bytes of U+FF5E) become
-// '?', as characters outside the code page do.
+// '?', as characters outside the code page do. Other code pages are read with iconv's
+// tables of the same number.
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/ansi_codec.h"
+#include "platform/system_info.h"
 
 namespace tolvex {
 namespace {
@@ -52,7 +56,8 @@ public:
     IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         // iconv_open reports failure with the handle (iconv_t)-1.
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-            throw std::runtime_error("iconv cannot convert between CP932 and wchar_t");
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
+                                     to);
         }
     }
     ~IconvHandle() { iconv_close(handle_); }
@@ -148,8 +153,64 @@ private:
     IconvHandle fromAnsi_{"WCHAR_T", "CP932"};
 };
 
+// Bytes read in a code page other than 932; a byte that starts no character reads as
+// U+FFFD.
+SystemCodePageText ReadOtherCodePage(std::uint32_t codePage, std::string_view bytes) {
+    const std::string name = "CP" + std::to_string(codePage);
+    const IconvHandle fromCodePage("WCHAR_T", name.c_str());
+    SystemCodePageText out;
+    std::string wide;
+    const char* in = bytes.data();
+    std::size_t left = bytes.size();
+    while (!fromCodePage.Convert(in, left, wide)) {
+        constexpr wchar_t kReplacement = 0xFFFD;
+        wide.append(reinterpret_cast<const char*>(&kReplacement), sizeof kReplacement);
+        out.whole = false;
+        ++in;
+        --left;
+    }
+    out.text.assign(reinterpret_cast<const wchar_t*>(wide.data()), wide.size() / sizeof(wchar_t));
+    return out;
+}
+
+// Text in a code page other than 932; a character it lacks becomes '?'.
+SystemCodePageBytes WriteOtherCodePage(std::uint32_t codePage, std::wstring_view text) {
+    const std::string name = "CP" + std::to_string(codePage);
+    const IconvHandle toCodePage(name.c_str(), "WCHAR_T");
+    SystemCodePageBytes out;
+    for (const wchar_t character : text) {
+        const char* in = reinterpret_cast<const char*>(&character);
+        std::size_t left = sizeof character;
+        std::string bytes;
+        const bool held = toCodePage.Convert(in, left, bytes);
+        out.bytes += held ? bytes : DefaultCharsFor(character);
+        out.whole = out.whole && held;
+    }
+    return out;
+}
+
+const IconvCodec& CodePage932() {
+    static const IconvCodec codePage932;
+    return codePage932;
+}
+
 }  // namespace
 
 std::unique_ptr<AnsiCodec> MakeSystemAnsiCodec() { return std::make_unique<IconvCodec>(); }
+
+// Code page 932 as the program's own conversion reads it, whole when its text converts
+// back to the bytes.
+SystemCodePageText ReadCodePage(std::uint32_t codePage, std::string_view bytes) {
+    if (codePage != 932) return ReadOtherCodePage(codePage, bytes);
+    SystemCodePageText out{CodePage932().FromAnsi(bytes), true};
+    out.whole = CodePage932().ToAnsi(out.text) == bytes;
+    return out;
+}
+
+SystemCodePageBytes WriteCodePage(std::uint32_t codePage, std::wstring_view text) {
+    if (codePage != 932) return WriteOtherCodePage(codePage, text);
+    AnsiText out = CodePage932().ToAnsiText(text);
+    return {std::move(out.bytes), out.lossless};
+}
 
 }  // namespace tolvex

@@ -32,8 +32,7 @@ struct PortableWorld {
     std::unique_ptr<NumberParser> numbers = MakeSystemNumberParser();
     MemoryRegistry registry{*ansi};
     // The machine's code page, which the process's conversion above may differ from.
-    std::unique_ptr<AnsiCodec> systemCodePage = MakeSystemAnsiCodec();
-    FixedSystemInfo system{*systemCodePage};
+    FixedSystemInfo system;
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
     Services services;
