@@ -17,7 +17,9 @@ namespace {
 
 using enum ControlId;
 
-constexpr int kFillerCount = 6000;
+// The walk deletes about 25,000 keys a second under Wine, and the clicks and keys below take
+// half a second to send: enough fillers for a walk of seconds, which outlasts them.
+constexpr int kFillerCount = 30000;
 // A walk of seconds on an idle machine takes several times that on a busy one.
 constexpr std::chrono::milliseconds kLongWalk{60000};
 constexpr std::chrono::milliseconds kClickTaken{2000};
