@@ -54,8 +54,8 @@ std::vector<std::wstring> RecordsUnder(HKEY root) {
 std::wstring KeptTargets(HKEY root) {
     wchar_t value[32] = L"";
     DWORD size = sizeof(value);
-    if (RegGetValueW(root, L"Software\\Tolvex", L"Targets", RRF_RT_REG_SZ, nullptr, value,
-                     &size) != ERROR_SUCCESS) {
+    if (RegGetValueW(root, L"Software\\Tolvex", L"Targets", RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS) {
         return L"absent";
     }
     return value;
@@ -108,8 +108,8 @@ TEST_F(MsiPerUserTest, WritesTheMachinesTenKeysUnderTheUsersBranchAndRemovesThem
 }
 
 TEST_F(MsiPerUserTest, TheUsersChoicesLastThroughUpgradeAndRepair) {
-    ASSERT_EQ(InstallPackage(kPackage, L"ADDLOCAL=Command2,Command4 TARGETS=folders " + kForTheUser),
-              0u);
+    ASSERT_EQ(
+        InstallPackage(kPackage, L"ADDLOCAL=Command2,Command4 TARGETS=folders " + kForTheUser), 0u);
     const auto expectFolders24 = [](const char* when) {
         const ClassesOf view(HKEY_CURRENT_USER);
         for (const Target target : {Target::Files, Target::Folders}) {
@@ -127,7 +127,8 @@ TEST_F(MsiPerUserTest, TheUsersChoicesLastThroughUpgradeAndRepair) {
         const ClassesOf view(HKEY_CURRENT_USER);
         EXPECT_EQ(DefaultValue(CommandKey(Target::Folders, 4)), kNewerCaptions[3]);
     }
-    ASSERT_EQ(InstallPackage(kNewerPackage, L"REINSTALL=ALL REINSTALLMODE=amus " + kForTheUser), 0u);
+    ASSERT_EQ(InstallPackage(kNewerPackage, L"REINSTALL=ALL REINSTALLMODE=amus " + kForTheUser),
+              0u);
     expectFolders24("after a repair");
 }
 
@@ -156,8 +157,9 @@ TEST(MsiContextTables, AllUsersByDefaultAndEveryKeyFollowingTheContext) {
               ERROR_SUCCESS);
     EXPECT_EQ(Column(database, L"SELECT `Value` FROM `Property` WHERE `Property` = 'ALLUSERS'"),
               std::vector<std::wstring>{L"2"});
-    EXPECT_TRUE(Column(database, L"SELECT `Value` FROM `Property` WHERE `Property` = "
-                                 L"'MSIINSTALLPERUSER'")
+    EXPECT_TRUE(Column(database,
+                       L"SELECT `Value` FROM `Property` WHERE `Property` = "
+                       L"'MSIINSTALLPERUSER'")
                     .empty())
         << "per machine unless asked";
     for (const wchar_t* table : {L"Registry", L"RemoveRegistry"}) {
