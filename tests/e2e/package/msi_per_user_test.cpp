@@ -12,9 +12,6 @@
 
 #include <windows.h>
 
-#include <msi.h>
-#include <msiquery.h>
-
 namespace tolvex::e2e {
 namespace {
 
@@ -134,41 +131,21 @@ TEST_F(MsiPerUserTest, TheUsersChoicesLastThroughUpgradeAndRepair) {
 
 // The rows that make the context follow the install: what Windows Installer reads and Wine
 // cannot show in full.
-std::vector<std::wstring> Column(MSIHANDLE database, const std::wstring& query) {
-    std::vector<std::wstring> values;
-    MSIHANDLE view = 0;
-    EXPECT_EQ(MsiDatabaseOpenViewW(database, query.c_str(), &view), ERROR_SUCCESS) << query;
-    EXPECT_EQ(MsiViewExecute(view, 0), ERROR_SUCCESS) << query;
-    MSIHANDLE record = 0;
-    while (MsiViewFetch(view, &record) == ERROR_SUCCESS) {
-        wchar_t value[256] = L"";
-        DWORD size = 256;
-        MsiRecordGetStringW(record, 1, value, &size);
-        values.emplace_back(value);
-        MsiCloseHandle(record);
-    }
-    MsiCloseHandle(view);
-    return values;
-}
-
 TEST(MsiContextTables, AllUsersByDefaultAndEveryKeyFollowingTheContext) {
-    MSIHANDLE database = 0;
-    ASSERT_EQ(MsiOpenDatabaseW(MsiPath(kPackage).c_str(), MSIDBOPEN_READONLY, &database),
-              ERROR_SUCCESS);
-    EXPECT_EQ(Column(database, L"SELECT `Value` FROM `Property` WHERE `Property` = 'ALLUSERS'"),
-              std::vector<std::wstring>{L"2"});
-    EXPECT_TRUE(Column(database,
-                       L"SELECT `Value` FROM `Property` WHERE `Property` = "
-                       L"'MSIINSTALLPERUSER'")
+    EXPECT_EQ(
+        QueryPackage(kPackage, L"SELECT `Value` FROM `Property` WHERE `Property` = 'ALLUSERS'"),
+        std::vector<std::wstring>{L"2"});
+    EXPECT_TRUE(QueryPackage(kPackage,
+                             L"SELECT `Value` FROM `Property` WHERE `Property` = "
+                             L"'MSIINSTALLPERUSER'")
                     .empty())
         << "per machine unless asked";
     for (const wchar_t* table : {L"Registry", L"RemoveRegistry"}) {
         const std::vector<std::wstring> roots =
-            Column(database, std::wstring(L"SELECT `Root` FROM `") + table + L"`");
+            QueryPackage(kPackage, (std::wstring(L"SELECT `Root` FROM `") + table + L"`").c_str());
         EXPECT_FALSE(roots.empty()) << table;
         for (const std::wstring& root : roots) EXPECT_EQ(root, L"-1") << table;
     }
-    MsiCloseHandle(database);
 }
 
 }  // namespace
