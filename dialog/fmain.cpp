@@ -7,6 +7,7 @@
 #include "dialog/shortened_path.h"
 #include "registration/fault_texts.h"
 #include "registration/program_files.h"
+#include "registration/scope_texts.h"
 #include "registration/startup_checks.h"
 #include "registration/target_flags.h"
 #include "settings/add_backslash.h"
@@ -35,6 +36,7 @@ void Fmain::OnLoad() {
         return;
     }
     services_.app.SetHelpFile(appDir_ + kHelpFile);
+    ShowScope();
     if (!FillList()) {
         form_.SetEnabled(ControlId::comInstall1, false);
         SelectAll();
@@ -69,6 +71,9 @@ void Fmain::OnClick(ControlId control) {
         case ControlId::comOP:
             ShowDetails();
             break;
+        case ControlId::comAllUsers:
+            StartForAllUsers();
+            break;
         default:
             break;
     }
@@ -99,9 +104,10 @@ bool Fmain::ProgramFolderReachable() {
     const FolderFault fault = ProgramFolderFault(services_, appDir_);
     if (fault == FolderFault::None) return true;
     const FaultText& text = TextOf(fault);
+    const std::wstring folder = SuggestedFolder(scope_, account_.Facts().userPrograms);
     services_.toolkit.ShowMessage(std::wstring(text.boxWhy) + L"\r\n\r\n" +
                                       ShortenedPath(services_.app.Folder()) + L"\r\n\r\n" +
-                                      text.boxWhatToDo,
+                                      WithSuggestedFolder(text.boxWhatToDo, folder),
                                   MessageIcon::Error);
     return false;
 }
@@ -124,7 +130,7 @@ bool Fmain::FillList() {
         captions[static_cast<std::size_t>(command - 1)] =
             CommandCaption(services_, settings_, command);
     }
-    const CommandKeySet installed = InstalledCommandKeys(services_);
+    const CommandKeySet installed = InstalledCommandKeys(services_, scope_);
     for (int command = 1; command <= kCommandCount; ++command) {
         const int index = command - 1;
         list.AddItem(captions[static_cast<std::size_t>(index)], index);

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "dialog/form.h"
+#include "platform/account.h"
 #include "platform/services.h"
 #include "registration/command_walk.h"
+#include "registration/install_scope.h"
 #include "registration/target_flags.h"
 #include "settings/settings_reading.h"
 
@@ -14,7 +17,9 @@ namespace tolvex {
 
 class Fmain final : public FormEvents {
 public:
-    Fmain(const Services& services, Form& form) : services_(services), form_(form) {}
+    // The dialog of the scope, which its layout was chosen for.
+    Fmain(const Services& services, Form& form, Account& account, InstallScope scope = {})
+        : services_(services), form_(form), account_(account), scope_(std::move(scope)) {}
 
     void OnLoad() override;
     void OnClick(ControlId control) override;
@@ -33,6 +38,16 @@ private:
     // Fills the list from the settings file and the registry, checking the commands whose
     // keys are there; returns whether any of the ten keys is there or may be.
     bool FillList();
+    // The line of the scope; for one user with the commands that all users have.
+    void ShowScope();
+    // The commands that are there for all users, as "1, 3"; empty when none is.
+    std::wstring MachineCommands();
+    // Starts the program again for all users and closes this dialog, unless the user
+    // says no to the prompt.
+    void StartForAllUsers();
+    // For all users, asks whether to go on when others may change the program's folder;
+    // true when there is no need to ask or the user chose Yes.
+    bool FolderMayServeAllUsers();
     void SelectAll();
     // What a button of the install pair does.
     enum class Registration { Install, Uninstall };
@@ -47,6 +62,8 @@ private:
 
     const Services& services_;
     Form& form_;
+    Account& account_;
+    InstallScope scope_;
     std::wstring appDir_;
     // A click's handling runs; a click that reaches it through a yield is dropped.
     bool handlingClick_ = false;

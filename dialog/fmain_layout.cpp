@@ -5,13 +5,19 @@ namespace {
 
 constexpr wchar_t kListLabel[] = L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください";
 
-}  // namespace
+// The window grows below the hint's frame, which ends at 3015, by the line of the scope
+// (three lines of text at most) and, for one user, a row for its button.
+constexpr int kScopeLineTop = 3090;
+constexpr int kScopeLineHeight = 540;
+constexpr int kAllUsersButtonTop = kScopeLineTop + kScopeLineHeight + 60;
+constexpr int kAllUsersButtonHeight = 375;
+constexpr int kMargin = 120;
 
-const std::vector<ControlLayout>& FmainLayout() {
+std::vector<ControlLayout> SeedLayout(int clientHeight) {
     using enum ControlId;
     using enum ControlKind;
-    static const std::vector<ControlLayout> layout = {
-        {Fmain, Window, kFmainCaption, {0, 0, 4080, 3150}, -1, 0, Fmain},
+    return {
+        {Fmain, Window, kFmainCaption, {0, 0, 4080, clientHeight}, -1, 0, Fmain},
         {Label1, Label, kListLabel, {240, 120, 3345, 180}, 8, 0, Fmain},
         // The bar and the list are named for screen readers: the bar by what it does,
         // the list by the label above it.
@@ -26,8 +32,35 @@ const std::vector<ControlLayout>& FmainLayout() {
         {m, Menu, L"", {}, -1, 0, Fmain},
         {m_File, MenuEntry, L"ファイルに適用", {}, -1, 0, m},
         {m_Fol, MenuEntry, L"フォルダに適用", {}, -1, 0, m},
+        {lblScope, Label, L"", {240, kScopeLineTop, 3720, kScopeLineHeight}, 9, 0, Fmain},
     };
+}
+
+std::vector<ControlLayout> AllUsersLayout() {
+    return SeedLayout(kScopeLineTop + kScopeLineHeight + kMargin);
+}
+
+std::vector<ControlLayout> CurrentUserLayout() {
+    std::vector<ControlLayout> layout =
+        SeedLayout(kAllUsersButtonTop + kAllUsersButtonHeight + kMargin);
+    layout.push_back({ControlId::comAllUsers,
+                      ControlKind::Button,
+                      L"すべてのユーザーに...",
+                      {240, kAllUsersButtonTop, 2415, kAllUsersButtonHeight},
+                      10,
+                      0,
+                      ControlId::Fmain,
+                      L"",
+                      true});
     return layout;
+}
+
+}  // namespace
+
+const std::vector<ControlLayout>& FmainLayout(Scope scope) {
+    static const std::vector<ControlLayout> allUsers = AllUsersLayout();
+    static const std::vector<ControlLayout> currentUser = CurrentUserLayout();
+    return scope == Scope::CurrentUser ? currentUser : allUsers;
 }
 
 }  // namespace tolvex

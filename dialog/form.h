@@ -25,6 +25,10 @@ enum class ControlId {
     m,
     m_File,
     m_Fol,
+    // For whom the dialog works, and in one user's scope the button that starts the
+    // program again for all users.
+    lblScope,
+    comAllUsers,
 };
 
 struct ControlLayout {
@@ -38,6 +42,8 @@ struct ControlLayout {
     // What a screen reader calls a control whose caption does not name it; empty when
     // the caption does. A button drawn without a caption also shows it as its tooltip.
     std::wstring name = {};
+    // A button that starts something with an administrator's rights shows the shield.
+    bool elevates = false;
 };
 
 // Raised by the window; the dialog logic implements them.

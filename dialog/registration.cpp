@@ -3,6 +3,7 @@
 
 #include "dialog/fmain.h"
 #include "registration/command_walk.h"
+#include "registration/scope_texts.h"
 #include "registration/walk_plan.h"
 
 namespace tolvex {
@@ -18,11 +19,19 @@ void Fmain::ApplyRegistration(Registration action) {
     const bool install = action == Registration::Install;
     const CommandWalkPlan plan = install ? ListPlan() : CommandWalkPlan{};
     if (!CaptionsMayBeWritten(plan)) return;
-    const bool succeeded = RunCommandWalk(services_, plan);
+    if (install && !FolderMayServeAllUsers()) return;
+    const bool succeeded = RunCommandWalk(services_, scope_, plan);
     // Uninstalling is offered exactly while there is something to remove.
-    form_.SetEnabled(ControlId::comInstall1, AnyKeyMayBeThere(InstalledCommandKeys(services_)));
+    form_.SetEnabled(ControlId::comInstall1,
+                     AnyKeyMayBeThere(InstalledCommandKeys(services_, scope_)));
     const std::wstring prefix = install ? L"" : kUninstallPrefix;
-    services_.toolkit.ShowMessage(prefix + (succeeded ? kSuccessMessage : kFailureMessage),
+    std::wstring message = prefix + (succeeded ? kSuccessMessage : kFailureMessage);
+    // One user's uninstall leaves the commands of all users, which the menu still shows.
+    if (!install && scope_.scope == Scope::CurrentUser) {
+        const std::wstring machine = MachineCommands();
+        if (!machine.empty()) message += MachineCommandsRemainText(machine);
+    }
+    services_.toolkit.ShowMessage(message,
                                   succeeded ? MessageIcon::Information : MessageIcon::Error);
 }
 

@@ -16,6 +16,9 @@ public:
 
     // A modal box with an OK button, the icon and the application's title.
     virtual void ShowMessage(const std::wstring& text, MessageIcon icon) = 0;
+    // A modal box with Yes and No, the warning icon and the application's title, No the
+    // default button; true when the user chose Yes.
+    virtual bool AskYesNo(const std::wstring& text) = 0;
     // Processes the pending messages of the window system once and returns.
     virtual void ProcessMessages() = 0;
     // A modal input box with OK, Cancel and a help button that opens the help file at

@@ -25,7 +25,14 @@ bool IsSwitch(const std::wstring& argument, std::wstring_view name) {
     return true;
 }
 
-constexpr std::wstring_view kSwitchNames[] = {L"install", L"uninstall", L"files", L"folders", L"?"};
+constexpr std::wstring_view kSwitchNames[] = {L"install", L"uninstall", L"files",      L"folders",
+                                              L"?",       L"allusers",  L"currentuser"};
+
+ScopeSwitch ScopeOf(const std::wstring& argument) {
+    if (IsSwitch(argument, L"allusers")) return ScopeSwitch::AllUsers;
+    if (IsSwitch(argument, L"currentuser")) return ScopeSwitch::CurrentUser;
+    return ScopeSwitch::None;
+}
 
 // Command 1 to 5, written as its one digit.
 std::optional<int> CommandNumber(const std::wstring& argument) {
@@ -82,6 +89,16 @@ CommandSwitches InstallSwitches(const std::vector<std::wstring>& arguments) {
     return install;
 }
 
+// The switches without the scope switch, which may stand anywhere among them.
+CommandSwitches ActionSwitches(const std::vector<std::wstring>& arguments) {
+    if (arguments.empty()) return WithAction(SwitchAction::Dialog);
+    if (IsSwitch(arguments[0], L"install")) return InstallSwitches(arguments);
+    if (arguments.size() > 1) return Mixed(arguments);
+    if (IsSwitch(arguments[0], L"uninstall")) return WithAction(SwitchAction::Uninstall);
+    if (IsSwitch(arguments[0], L"?")) return WithAction(SwitchAction::Usage);
+    return Mixed(arguments);
+}
+
 }  // namespace
 
 std::optional<CommandSwitches> ParseSwitches(const std::vector<std::wstring>& arguments) {
@@ -89,11 +106,24 @@ std::optional<CommandSwitches> ParseSwitches(const std::vector<std::wstring>& ar
     // An argument that the program does not know is named before any question of order.
     const auto unknown = std::find_if_not(arguments.begin(), arguments.end(), Known);
     if (unknown != arguments.end()) return WithAction(SwitchAction::Unknown, *unknown);
-    if (IsSwitch(arguments[0], L"install")) return InstallSwitches(arguments);
-    if (arguments.size() > 1) return Mixed(arguments);
-    if (IsSwitch(arguments[0], L"uninstall")) return WithAction(SwitchAction::Uninstall);
-    if (IsSwitch(arguments[0], L"?")) return WithAction(SwitchAction::Usage);
-    return Mixed(arguments);
+    std::vector<std::wstring> actions;
+    ScopeSwitch scope = ScopeSwitch::None;
+    for (const std::wstring& argument : arguments) {
+        const ScopeSwitch named = ScopeOf(argument);
+        if (named == ScopeSwitch::None) {
+            actions.push_back(argument);
+            continue;
+        }
+        if (scope != ScopeSwitch::None) return Mixed(arguments);
+        scope = named;
+    }
+    CommandSwitches switches = ActionSwitches(actions);
+    if (switches.action == SwitchAction::Mixed) return Mixed(arguments);
+    if (switches.action == SwitchAction::Usage && scope != ScopeSwitch::None) {
+        return Mixed(arguments);
+    }
+    switches.scope = scope;
+    return switches;
 }
 
 }  // namespace tolvex

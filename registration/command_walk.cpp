@@ -1,9 +1,9 @@
-// The walk over the ten command keys: every key reached one level at a time from
-// HKEY_LOCAL_MACHINE\Software\Classes, by its own UTF-16 name relative to its parent's
-// handle and as itself; everything it will change opened before its first change. The one
-// change before it is an install's probe of the deepest level that is there (with the
-// removal of probes that earlier runs left), a key of its own made and removed at once,
-// which tells whether that level takes ordinary keys (lasting_keys.h).
+// The walk over the ten command keys: every key reached one level at a time from the
+// Classes key of its scope, by its own UTF-16 name relative to its parent's handle and as
+// itself; everything it will change opened before its first change. The one change before
+// it is an install's probe of the deepest level that is there (with the removal of probes
+// that earlier runs left), a key of its own made and removed at once, which tells whether
+// that level takes ordinary keys (lasting_keys.h).
 #include "registration/command_walk.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "platform/decimal_text.h"
 #include "registration/command_branch.h"
+#include "registration/scope_classes.h"
 #include "registry/held_key.h"
 #include "registry/key_level.h"
 #include "registry/lasting_keys.h"
@@ -23,8 +24,6 @@
 namespace tolvex {
 namespace {
 
-// Where the machine's file types and their verbs are.
-const std::vector<std::wstring> kClassesNames = {L"Software", L"Classes"};
 constexpr const wchar_t* kCommandName = L"command";
 
 // A command key and everything under it are deleted through these rights.
@@ -47,8 +46,8 @@ std::size_t BranchIndex(const CommandKeyPlace& place) {
 
 class CommandWalk {
 public:
-    CommandWalk(const Services& services, const CommandWalkPlan& plan)
-        : services_(services), plan_(plan) {}
+    CommandWalk(const Services& services, const InstallScope& scope, const CommandWalkPlan& plan)
+        : services_(services), scope_(scope), plan_(plan) {}
 
     // Opens everything the walk will change; false, with nothing changed, when one of
     // them cannot be opened with the rights the walk needs, is a link, or is a volatile
@@ -56,9 +55,13 @@ public:
     bool OpenAll() {
         const bool writes = std::any_of(plan_.begin(), plan_.end(),
                                         [](const auto& texts) { return texts.has_value(); });
-        classes_ = OpenLevels(services_.registry, RootHandle(kHkeyLocalMachine), kClassesNames,
-                              writes ? kParentAccess : kKeyQueryValue);
-        if (classes_.state != LevelState::Opened) return false;
+        classes_ =
+            OpenScopeClasses(services_.registry, scope_, writes ? kParentAccess : kKeyQueryValue);
+        if (classes_.state == LevelState::Missing) {
+            if (writes && !HoldSoftware()) return false;
+        } else if (classes_.state != LevelState::Opened) {
+            return false;
+        }
         for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
             Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
             branch.name = KeyNames(kCommandKeys[pass].key).front();
@@ -90,6 +93,13 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    // A scope without its Classes key gets one below "Software", which must take it.
+    bool HoldSoftware() {
+        software_ = OpenScopeSoftware(services_.registry, scope_, kParentAccess);
+        return software_.state == LevelState::Opened &&
+               TakesLastingSubkeys(services_, software_.key.handle());
+    }
+
     // A missing level is created by the write that needs it; the deepest level that is
     // there must take the ordinary keys that the walk creates below it.
     bool HoldBranch(Branch& branch) {
@@ -99,7 +109,8 @@ private:
         if (levels.state != LevelState::Opened && levels.state != LevelState::Missing) {
             return false;
         }
-        if (!branch.writes) return true;
+        // Below a Classes key that is still to be made, "Software" has been checked.
+        if (!branch.writes || !classes_.key) return true;
         const HeldKey& deepest =
             levels.shell ? levels.shell : (levels.top ? levels.top : classes_.key);
         return TakesLastingSubkeys(services_, deepest.handle());
@@ -119,6 +130,9 @@ private:
     bool Write(std::size_t pass, const CommandKeyTexts& texts) {
         Branch& branch = branches_[BranchIndex(kCommandKeys[pass])];
         CommandBranch& levels = branch.levels;
+        if (!classes_.key)
+            classes_.key = CreateLevel(software_.key, kClassesName, kParentAccess, false);
+        if (!classes_.key) return false;
         if (!levels.top) levels.top = CreateLevel(classes_.key, branch.name, kParentAccess, false);
         if (!levels.top) return false;
         if (!levels.shell) levels.shell = CreateLevel(levels.top, kShellName, kParentAccess, false);
@@ -155,7 +169,9 @@ private:
     }
 
     const Services& services_;
+    const InstallScope& scope_;
     const CommandWalkPlan& plan_;
+    Level software_;
     Level classes_;
     std::array<Branch, 2> branches_;
     std::array<OpenedTree, kCommandKeyCount> trees_;
@@ -168,17 +184,17 @@ std::wstring CommandLine(const std::wstring& programPath, int command) {
     return L"\"" + programPath + L"\" " + DecimalText(command) + L" \"%1\"";
 }
 
-bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan) {
-    CommandWalk walk(services, plan);
+bool RunCommandWalk(const Services& services, const InstallScope& scope,
+                    const CommandWalkPlan& plan) {
+    CommandWalk walk(services, scope, plan);
     const bool walked = walk.OpenAll() && walk.Apply();
     if (walk.Changed()) services.toolkit.NotifyAssociationsChanged();
     return walked;
 }
 
-CommandKeySet InstalledCommandKeys(const Services& services) {
+CommandKeySet InstalledCommandKeys(const Services& services, const InstallScope& scope) {
     CommandKeySet installed{};
-    const Level classes =
-        OpenLevels(services.registry, RootHandle(kHkeyLocalMachine), kClassesNames, kKeyQueryValue);
+    const Level classes = OpenScopeClasses(services.registry, scope, kKeyQueryValue);
     // "*\shell" and "Folder\shell", each opened for the first of its command keys.
     std::array<std::optional<CommandBranch>, 2> branches;
     for (std::size_t pass = 0; pass < kCommandKeyCount; ++pass) {
@@ -188,6 +204,19 @@ CommandKeySet InstalledCommandKeys(const Services& services) {
         installed[pass] = CommandKeyPresence(services.registry, *branch, names[2]);
     }
     return installed;
+}
+
+std::wstring CommandNumbersThere(const CommandKeySet& keys) {
+    std::wstring commands;
+    for (std::size_t index = 0; index < kCommandCount; ++index) {
+        if (keys[index] != KeyPresence::Present &&
+            keys[kCommandCount + index] != KeyPresence::Present) {
+            continue;
+        }
+        if (!commands.empty()) commands += L", ";
+        commands += static_cast<wchar_t>(L'1' + index);
+    }
+    return commands;
 }
 
 bool AnyKeyMayBeThere(const CommandKeySet& keys) {

@@ -1,5 +1,5 @@
 // The walk over the ten command keys that installing and uninstalling run, and the probe
-// that tells which of them are there; both work on HKEY_LOCAL_MACHINE\Software\Classes.
+// that tells which of them are there; both work on the Classes key of their scope.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "registration/command_branch.h"
 #include "registration/command_keys.h"
+#include "registration/install_scope.h"
 
 namespace tolvex {
 
@@ -29,7 +30,8 @@ std::wstring CommandLine(const std::wstring& programPath, int command);
 // it will create under, one level at a time as itself; when one of them cannot be opened
 // so, is a registry link, or is a volatile key that cannot take the ordinary keys the
 // walk creates, it changes nothing and gives false.
-bool RunCommandWalk(const Services& services, const CommandWalkPlan& plan);
+bool RunCommandWalk(const Services& services, const InstallScope& scope,
+                    const CommandWalkPlan& plan);
 
 // Whether each of the ten command keys is there, in the order of kCommandKeys.
 using CommandKeySet = std::array<KeyPresence, kCommandKeyCount>;
@@ -37,7 +39,10 @@ using CommandKeySet = std::array<KeyPresence, kCommandKeyCount>;
 // The command keys that stand at their places, as the walk reaches them: one level at a
 // time as itself for reading; a key is gone only when opening it reports "not found",
 // and a link above the ten places hides them.
-CommandKeySet InstalledCommandKeys(const Services& services);
+CommandKeySet InstalledCommandKeys(const Services& services, const InstallScope& scope);
+
+// The commands with a key there for files or for folders, as "1, 3"; empty for none.
+std::wstring CommandNumbersThere(const CommandKeySet& keys);
 
 // Whether any of the keys is there or may be, so that uninstalling has something to do.
 bool AnyKeyMayBeThere(const CommandKeySet& keys);

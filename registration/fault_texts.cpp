@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace tolvex {
 namespace {
@@ -14,6 +15,9 @@ constexpr const wchar_t* kOtherCharacters =
 constexpr const wchar_t* kNothingChanged = L". Nothing was changed.";
 constexpr const wchar_t* kCaptionAdvice =
     L". Nothing was changed; save Install.ini as UTF-16 LE or use other characters.";
+
+// Where a box's advice names the folder that suits the scope.
+constexpr const wchar_t* kFolderMark = L"{folder}";
 
 // FolderFault::None, which stops nothing.
 constexpr FaultText kNoFault = {L"", L"", L"", L""};
@@ -28,21 +32,22 @@ constexpr FolderRow kFolderRows[] = {
      {L"このフォルダのパスには、この環境で扱えない文字が\r\n"
       L"含まれています。インストールできません。",
       L"フォルダの名前を変えるか、扱えない文字のないパス\r\n"
-      L"（たとえば C:\\Tools\\Tolvex）にフォルダを移してから、\r\n"
+      L"（たとえば {folder}）に\r\n"
+      L"フォルダを移してから、\r\n"
       L"Install.exe をもう一度起動してください。",
       L"its path has characters that the system's code page cannot hold", kNothingChanged}},
     {FolderFault::PathTooLong,
      {L"このフォルダのパスが長すぎます。\r\n"
       L"インストールできません。",
       L"フォルダの名前を短くするか、フォルダを\r\n"
-      L"C:\\Tools\\Tolvex のような短いパスに移してから、\r\n"
+      L"{folder} のような短いパスに移してから、\r\n"
       L"Install.exe をもう一度起動してください。",
       L"its path is too long for the ANSI calls", kNothingChanged}},
     {FolderFault::PercentInPath,
      {L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
       L"「%」が含まれています。インストールできません。",
       L"フォルダの名前から「%」を除くか、フォルダを\r\n"
-      L"C:\\Tools\\Tolvex のような「%」のないパスに\r\n"
+      L"{folder} のような「%」のないパスに\r\n"
       L"移してから、Install.exe をもう一度起動してください。",
       L"its path has a '%', which the shell would fill in in the command lines", kNothingChanged}},
 };
@@ -89,6 +94,14 @@ const FaultText& RowOf(const Row (&rows)[N], Fault fault) {
 }  // namespace
 
 const FaultText& TextOf(FolderFault fault) { return RowOf(kFolderRows, fault); }
+
+std::wstring WithSuggestedFolder(const wchar_t* text, const std::wstring& folder) {
+    std::wstring filled = text;
+    const std::size_t mark = filled.find(kFolderMark);
+    if (mark != std::wstring::npos)
+        filled.replace(mark, std::wstring_view(kFolderMark).size(), folder);
+    return filled;
+}
 
 const FaultText& TextOf(CaptionFault fault) { return RowOf(kCaptionRows, fault); }
 

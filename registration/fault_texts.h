@@ -3,6 +3,8 @@
 // fault kind, so that the box and the line never tell different faults.
 #pragma once
 
+#include <string>
+
 #include "registration/startup_checks.h"
 #include "settings/caption_check.h"
 
@@ -20,6 +22,9 @@ struct FaultText {
 // Every fault but FolderFault::None has its row; None has empty texts.
 const FaultText& TextOf(FolderFault fault);
 const FaultText& TextOf(CaptionFault fault);
+
+// A folder fault's advice, boxWhatToDo, with the folder that it suggests moving to.
+std::wstring WithSuggestedFolder(const wchar_t* text, const std::wstring& folder);
 
 // Whether the fault lies in one caption, which its box and line then name, rather than
 // in the settings file as a whole.

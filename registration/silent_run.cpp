@@ -7,7 +7,10 @@
 #include "platform/decimal_text.h"
 #include "registration/command_walk.h"
 #include "registration/fault_texts.h"
+#include "registration/folder_access.h"
+#include "registration/install_scope.h"
 #include "registration/program_files.h"
+#include "registration/scope_texts.h"
 #include "registration/startup_checks.h"
 #include "registration/walk_plan.h"
 #include "settings/add_backslash.h"
@@ -20,7 +23,9 @@ namespace {
 // does not wrap it at 96 or 144 dpi.
 constexpr const wchar_t* kUsage =
     L"Install.exe /install [N ...] [/files | /folders]\r\n"
-    L"Install.exe /uninstall\r\n"
+    L"    [/allusers | /currentuser]\r\n"
+    L"Install.exe /uninstall [/allusers | /currentuser]\r\n"
+    L"Install.exe [/allusers | /currentuser]\r\n"
     L"Install.exe /?\r\n"
     L"\r\n"
     L"/install: コマンド N（1～5、複数可。省略するとすべて）を\r\n"
@@ -29,6 +34,12 @@ constexpr const wchar_t* kUsage =
     L"/folders: フォルダにだけ適用します。\r\n"
     L"    どちらもないときは両方に適用します。\r\n"
     L"/uninstall: すべてのコマンドを削除します。\r\n"
+    L"/allusers: すべてのユーザーのメニューに\r\n"
+    L"    （HKLM\\Software\\Classes）。管理者が必要です。\r\n"
+    L"/currentuser: このユーザーのメニューに\r\n"
+    L"    （HKCU\\Software\\Classes）。権限は要りません。\r\n"
+    L"    どちらもないときは、管理者として動くと\r\n"
+    L"    すべてのユーザー、ほかはこのユーザーです。\r\n"
     L"/?: この説明を表示します。\r\n"
     L"スイッチを付けるとウィンドウを開かずに処理し、\r\n"
     L"なければダイアログが開きます。\r\n"
@@ -41,7 +52,9 @@ constexpr const wchar_t* kUsage =
     L"   同じユーザーの実行中の Install.exe、\r\n"
     L"   ロックの名前を持つほかのプログラム、\r\n"
     L"   Install.ini の書き込めない名前、\r\n"
-    L"   文字コードを判別できない Install.ini）\r\n"
+    L"   文字コードを判別できない Install.ini、\r\n"
+    L"   管理者でない /allusers、\r\n"
+    L"   このユーザーに使えない /currentuser）\r\n"
     L"87  不明なスイッチかコマンド番号、または一緒に\r\n"
     L"    使えないスイッチ（/files と /folders、\r\n"
     L"    /uninstall や /? とほかの引数など）。\r\n"
@@ -84,6 +97,15 @@ std::wstring Chosen(const CommandSwitches& switches) {
     }
 }
 
+// One user's uninstall names the commands that all users keep, which the menu still shows.
+std::wstring MachineCommandsLeft(const Services& services, const InstallScope& scope) {
+    if (scope.scope != Scope::CurrentUser) return L"";
+    const std::wstring commands = CommandNumbersThere(InstalledCommandKeys(services, {}));
+    if (commands.empty()) return L"";
+    return L" The commands for all users (" + commands +
+           L") remain; only an administrator can remove them (/allusers).";
+}
+
 CommandWalkPlan SwitchesPlan(const Services& services, const SettingsReading& settings,
                              const std::wstring& appDir, const CommandSwitches& switches) {
     CommandChoices choices;
@@ -115,32 +137,9 @@ std::wstring WhyNotHere(const Services& services, const std::wstring& appDir, bo
     return L"";
 }
 
-}  // namespace
-
-SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
-                       SilentHost& host) {
-    switch (switches.action) {
-        case SwitchAction::Usage:
-            // A box only when nobody reads the text: a run from a prompt or a script never
-            // waits for a click.
-            if (!host.WriteLine(kUsage)) {
-                services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
-            }
-            return SilentExit::Done;
-        case SwitchAction::Unknown:
-            host.WriteLine(
-                Joined({L"Unknown switch or bad command number: \"", switches.refused,
-                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
-            return SilentExit::BadSwitch;
-        case SwitchAction::Mixed:
-            host.WriteLine(Joined({L"Switches that do not go together: \"", switches.refused,
-                                   L"\". Nothing was changed; Install.exe takes /install [N ...] "
-                                   L"[/files | /folders], /uninstall or /? alone."}));
-            return SilentExit::BadSwitch;
-        case SwitchAction::Install:
-        case SwitchAction::Uninstall:
-            break;
-    }
+// The install or uninstall of the switches in the scope, after the start-up checks.
+SilentExit RunWalk(const Services& services, const CommandSwitches& switches,
+                   const InstallScope& scope, const Account& account, SilentHost& host) {
     const bool install = switches.action == SwitchAction::Install;
     const std::wstring appDir = AddBackslash(services.app.Folder());
     const std::wstring whyNot = WhyNotHere(services, appDir, install, host);
@@ -157,17 +156,61 @@ SilentExit RunSwitches(const Services& services, const CommandSwitches& switches
         host.WriteLine(RefusedCaptionLine(*refused));
         return SilentExit::CannotRun;
     }
-    const bool done = RunCommandWalk(services, plan);
+    // Deployments that work keep working: the folder is named, and the install goes on.
+    if (install && scope.scope == Scope::AllUsers && ProgramOpenToOthers(account, appDir)) {
+        host.WriteLine(OpenFolderWarningLine(services.app.Folder()));
+    }
+    const bool done = RunCommandWalk(services, scope, plan);
     if (!done) {
         host.WriteLine(
             L"Failed: a registry key of the commands could not be written or removed (without "
             L"administrator rights, or a key that nobody may change).");
         return SilentExit::KeyFailed;
     }
-    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L", running \"", appDir,
-                                     kCompanionFile, L"\"; the other command keys are removed."})
-                           : L"Uninstalled: none of the ten command keys is left.");
+    host.WriteLine(install ? Joined({L"Installed ", Chosen(switches), L" ", ScopeSubject(scope),
+                                     L", running \"", appDir, kCompanionFile,
+                                     L"\"; the other command keys are removed."})
+                           : Joined({L"Uninstalled ", ScopeSubject(scope),
+                                     L": none of the ten command keys is left.",
+                                     MachineCommandsLeft(services, scope)}));
     return SilentExit::Done;
+}
+
+}  // namespace
+
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
+                       const Account& account, SilentHost& host) {
+    switch (switches.action) {
+        case SwitchAction::Usage:
+        // The dialog's own switches are not run without a window: they are shown how to use.
+        case SwitchAction::Dialog:
+            // A box only when nobody reads the text: a run from a prompt or a script never
+            // waits for a click.
+            if (!host.WriteLine(kUsage)) {
+                services.toolkit.ShowMessage(kUsage, MessageIcon::Information);
+            }
+            return SilentExit::Done;
+        case SwitchAction::Unknown:
+            host.WriteLine(
+                Joined({L"Unknown switch or bad command number: \"", switches.refused,
+                        L"\". Nothing was changed; Install.exe /? shows the switches."}));
+            return SilentExit::BadSwitch;
+        case SwitchAction::Mixed:
+            host.WriteLine(Joined({L"Switches that do not go together: \"", switches.refused,
+                                   L"\". Nothing was changed; Install.exe takes /install [N ...] "
+                                   L"[/files | /folders] or /uninstall, each with at most one of "
+                                   L"/allusers and /currentuser, or /? alone."}));
+            return SilentExit::BadSwitch;
+        case SwitchAction::Install:
+        case SwitchAction::Uninstall:
+            break;
+    }
+    const ScopeDecision decision = DecideScope(account.Facts(), switches.scope);
+    if (decision.refusal != ScopeRefusal::None) {
+        host.WriteLine(ScopeRefusalLine(decision.refusal, decision.scope));
+        return SilentExit::CannotRun;
+    }
+    return RunWalk(services, switches, decision.scope, account, host);
 }
 
 }  // namespace tolvex

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/account.h"
 #include "platform/services.h"
 #include "registration/command_switches.h"
 
@@ -13,7 +14,8 @@ enum class SilentExit : int {
     Done = 0,
     // A key could not be written or removed.
     KeyFailed = 1,
-    // The program cannot run here: a missing file, a refused folder, another instance.
+    // The program cannot run here: a missing file, a refused folder, another instance, a
+    // scope that the process cannot work on.
     CannotRun = 2,
     // An unknown switch, a bad command number or switches that do not go together; nothing
     // changed.
@@ -35,6 +37,8 @@ public:
 
 // Runs the switches. "/?" writes the usage as its line, or shows it in a box when nobody
 // would read that line: the only box of such a run.
-SilentExit RunSwitches(const Services& services, const CommandSwitches& switches, SilentHost& host);
+// The scope follows the account's token and the switches' scope switch.
+SilentExit RunSwitches(const Services& services, const CommandSwitches& switches,
+                       const Account& account, SilentHost& host);
 
 }  // namespace tolvex

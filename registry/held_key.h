@@ -29,6 +29,10 @@ public:
     explicit operator bool() const { return handle_ != 0; }
     KeyHandle handle() const { return handle_; }
 
+    // Gives the key up without closing it, to what holds it from now on.
+    KeyHandle Release() { return std::exchange(handle_, 0); }
+    PathRegistry* registry() const { return registry_; }
+
     // Closes the key now; what the close reported, or kErrorInvalidHandle when no key
     // is held.
     ErrorCode Close() {

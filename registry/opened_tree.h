@@ -3,27 +3,48 @@
 // those keys, whatever is renamed or replaced by name meanwhile.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "platform/services.h"
 #include "registry/held_key.h"
 
 namespace tolvex {
 
-struct OpenedKey {
-    HeldKey key;
-    bool link = false;  // a registry link, or a key that may be one: never descended into
-    std::vector<std::size_t> children;  // their places in the tree, in the listing's order
-};
-
 // The keys of a tree in one list, each after its parent, the top key first: however
-// deep the registry nests them, no walk over them recurses.
-struct OpenedTree {
-    std::vector<OpenedKey> keys;
+// deep the registry nests them, no walk over them recurses. A key holds what the walk
+// needs of it, 16 bytes: its handle, where its children end in the list (they follow
+// those of the key before it) and whether it is a link. The list grows by blocks, never
+// copied to a larger one. The keys still held are closed when the tree goes.
+class OpenedTree {
+public:
+    OpenedTree() = default;
+    ~OpenedTree();
+    OpenedTree(OpenedTree&& other) noexcept;
+    OpenedTree& operator=(OpenedTree&& other) noexcept;
+    OpenedTree(const OpenedTree&) = delete;
+    OpenedTree& operator=(const OpenedTree&) = delete;
 
-    bool Held() const { return !keys.empty(); }
+    bool Held() const { return !keys_.empty(); }
+
+private:
+    struct Key {
+        KeyHandle handle = 0;
+        std::uint32_t childrenEnd = 0;
+        bool link = false;  // a registry link, or a key that may be one: never descended into
+    };
+
+    void CloseAll();
+    std::uint32_t ChildrenBegin(std::uint32_t index) const;
+    bool OpenChildren(const Services& services, std::uint32_t parent, std::uint32_t access);
+    bool DeleteKeyAt(PathRegistry& registry, std::uint32_t index);
+
+    PathRegistry* registry_ = nullptr;
+    std::deque<Key> keys_;
+
+    friend OpenedTree TreeOf(HeldKey top, bool link);
+    friend bool OpenSubtree(const Services& services, OpenedTree& tree, std::uint32_t access);
+    friend bool DeleteTree(const Services& services, OpenedTree& tree);
 };
 
 // The tree of one opened key, before its subkeys are opened.

@@ -127,7 +127,7 @@ std::wstring FormatValue(const Services& services, const ByteArray& data, std::i
     }
 }
 
-std::wstring HexPairsText(const std::vector<std::uint8_t>& bytes, bool upperCase) {
+std::wstring HexPairsText(std::span<const std::uint8_t> bytes, bool upperCase) {
     std::wstring hex;
     for (const std::uint8_t byte : bytes) {
         if (!hex.empty()) hex += L' ';

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/services.h"
 #include "registry/value_data.h"
@@ -33,6 +33,6 @@ std::wstring FormatDwordText(std::string_view bytes);
 
 // The bytes as two-digit hex pairs in stored order, separated by single spaces; the
 // empty text for no bytes.
-std::wstring HexPairsText(const std::vector<std::uint8_t>& bytes, bool upperCase);
+std::wstring HexPairsText(std::span<const std::uint8_t> bytes, bool upperCase);
 
 }  // namespace tolvex

@@ -65,12 +65,23 @@ std::int64_t ForEachSubkeyName(const Services& services, KeyHandle key, const Na
 }
 
 std::int64_t ForEachValueName(const Services& services, KeyHandle key, const NameVisitor& visit) {
+    // Every call gets a buffer of spaces: the whole buffer the first time, then the bytes
+    // that the last name and its NUL took are spaced again, not all 32 KB.
+    std::uint32_t written = kValueNameBufferBytes;
     const NameReader readName = [&](std::uint32_t index, std::string& buffer) {
-        buffer.assign(kValueNameBufferBytes, ' ');
+        if (buffer.empty()) {
+            buffer.assign(kValueNameBufferBytes, ' ');
+        } else {
+            std::fill_n(buffer.begin(), written, ' ');
+        }
         std::uint32_t length = kValueNameBufferBytes;
         std::uint32_t type = 0;
         std::uint32_t dataSize = 0;
-        return services.registry.EnumValue(key, index, buffer.data(), length, &type, &dataSize);
+        const ErrorCode error =
+            services.registry.EnumValue(key, index, buffer.data(), length, &type, &dataSize);
+        written = error == kErrorSuccess ? std::min(length + 1, kValueNameBufferBytes)
+                                         : kValueNameBufferBytes;
+        return error;
     };
     return Enumerate(services, readName, visit);
 }

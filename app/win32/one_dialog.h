@@ -17,8 +17,9 @@ class OneDialogAtATime {
 public:
     // True when this start holds the lock for as long as this object lives; false when
     // another dialog runs, whose window of this caption is then brought to the front, or,
-    // when no such window shows, after a stop box that says who may hold the lock.
-    bool Take(const wchar_t* caption, Toolkit& toolkit);
+    // when no such window shows, after a stop box that says who may hold the lock. A lock
+    // that is being handed over is waited for a few seconds first.
+    bool Take(const wchar_t* caption, Toolkit& toolkit, bool handedOver = false);
 
 private:
     std::optional<SingleInstance> instance_;

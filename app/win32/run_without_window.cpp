@@ -29,7 +29,7 @@ private:
 int RunWithoutWindow(const CommandSwitches& switches) {
     Win32Platform world;
     Win32SilentHost host;
-    return static_cast<int>(RunSwitches(world.services, switches, host));
+    return static_cast<int>(RunSwitches(world.services, switches, world.account, host));
 }
 
 }  // namespace tolvex

@@ -69,6 +69,7 @@ HWND CreateControlWindow(HWND parent, const ControlLayout& control, const RECT& 
     if (window != nullptr && control.helpTopic != 0) {
         SetWindowContextHelpId(window, static_cast<DWORD>(control.helpTopic));
     }
+    if (window != nullptr && control.elevates) SendMessageW(window, BCM_SETSHIELD, 0, TRUE);
     return window;
 }
 

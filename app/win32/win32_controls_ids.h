@@ -17,7 +17,7 @@ constexpr ControlId ControlFromWindowId(int windowId) {
 }
 
 constexpr bool IsControlWindowId(int windowId) {
-    return windowId >= kFirstControlWindowId && windowId <= ControlWindowId(ControlId::m_Fol);
+    return windowId >= kFirstControlWindowId && windowId <= ControlWindowId(ControlId::comAllUsers);
 }
 
 }  // namespace tolvex

@@ -56,6 +56,10 @@ bool DeleteTree(const std::string& path) {
     return RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
 }
 
+bool DeleteTreeWide(const std::wstring& path) {
+    return RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str()) == ERROR_SUCCESS;
+}
+
 std::int64_t EnumerateSubkeys(const std::string& path) {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {

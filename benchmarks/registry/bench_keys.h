@@ -19,6 +19,8 @@ std::int64_t BuildTree(const std::string& path, const std::vector<int>& fanOut);
 bool KeyExists(const std::string& path);
 // RegDeleteTreeA: removes HKEY_CURRENT_USER\path and everything under it.
 bool DeleteTree(const std::string& path);
+// The same with RegDeleteTreeW.
+bool DeleteTreeWide(const std::wstring& path);
 // The number of subkeys that a bare RegEnumKeyA loop over HKEY_CURRENT_USER\path sees.
 std::int64_t EnumerateSubkeys(const std::string& path);
 // Creates HKEY_CURRENT_USER\path (whose parent must exist) with count values, text,

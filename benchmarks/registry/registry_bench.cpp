@@ -2,11 +2,14 @@
 // Wine's registry.
 //
 //   registry_bench [REPETITIONS [SIZE ...]]
+//   registry_bench --large-tree REPETITIONS
 //
 // prints one line per figure, "name median fastest slowest runs" in milliseconds:
 // tree_module (DeleteKeyTree) and tree_platform (RegDeleteTreeA) of a freshly built tree
 // of 10,000 keys in three levels, REPETITIONS times; then the growth figures of
-// registry_growth.h at each SIZE (by default 1,000, 10,000 and 100,000 entries).
+// registry_growth.h at each SIZE (by default 1,000, 10,000 and 100,000 entries). With
+// --large-tree, the figures of large_tree.h alone, in a process of their own so that its
+// peak of memory is theirs.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +18,7 @@
 
 #include "benchmarks/registry/bench_keys.h"
 #include "benchmarks/registry/contenders.h"
+#include "benchmarks/registry/large_tree.h"
 #include "benchmarks/registry/registry_bench_world.h"
 #include "benchmarks/registry/registry_growth.h"
 #include "registry/key_ops.h"
@@ -47,7 +51,9 @@ bool BenchTreeDeletion(const RegistryBenchWorld& world, int repetitions) {
 
 int main(int argc, char** argv) {
     using namespace tolvex::bench;
-    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
+    const bool largeTree = argc > 1 && std::string(argv[1]) == "--large-tree";
+    const int first = largeTree ? 2 : 1;
+    const int repetitions = argc > first ? std::atoi(argv[first]) : 5;
     const RegistryBenchWorld world;
     DeleteTree(kBenchKey);
     if (BuildTree(kBenchKey, {}) != 0 || !KeyExists(kBenchKey)) {
@@ -55,9 +61,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::int32_t> sizes;
-    for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    for (int i = first + 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = kGrowthSizes;
-    const bool ok = BenchTreeDeletion(world, repetitions) && BenchGrowth(world, sizes);
+    const bool ok = largeTree ? BenchLargeTree(world, repetitions)
+                              : BenchTreeDeletion(world, repetitions) && BenchGrowth(world, sizes);
     DeleteTree(kBenchKey);
     return ok ? 0 : 1;
 }

@@ -48,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     {
         TimedWorld world;
         tolvex::Win32Form form(tolvex::FmainLayout(), world.real.app);
-        tolvex::Fmain dialog(world.services, form);
+        tolvex::Fmain dialog(world.services, form, world.real.account);
         Mark("platform made");
         MarkedLoad events(dialog);
         tolvex::OneDialogAtATime oneDialog;

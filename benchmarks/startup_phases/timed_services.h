@@ -137,6 +137,7 @@ private:
 class TimedToolkit final : public Toolkit {
 public:
     explicit TimedToolkit(Toolkit& real) : real_(real) {}
+    bool AskYesNo(const std::wstring& text) override { return real_.AskYesNo(text); }
     void ShowMessage(const std::wstring& text, MessageIcon icon) override {
         real_.ShowMessage(text, icon);
     }

@@ -9,6 +9,8 @@ rem two are switched only when the copy is complete, and when "Install.exe /inst
 rem fails the earlier folder is put back; so no file of an earlier version stays behind,
 rem and a failed run leaves the installed folder as it was.
 rem The package's Install.ini replaces the one that the folder had.
+rem With /currentuser, for the user who runs it and without administrator rights: the folder
+rem is "%LOCALAPPDATA%\Programs\Tolvex" and the copy runs "Install.exe /install /currentuser".
 rem Exit codes:
 rem   0  installed; an earlier copy that could not be removed yet is named in a line
 rem   1  Tolvex.Dll is not beside the package's files; nothing was changed
@@ -24,6 +26,11 @@ for %%I in ("%~dp0..") do set "source=%%~fI"
 rem ProgramW6432 is the 64-bit "Program Files" also when a 32-bit tool starts this file.
 set "programs=%ProgramFiles%"
 if defined ProgramW6432 set "programs=%ProgramW6432%"
+set "scope="
+if /i "%~1"=="/currentuser" (
+    set "programs=%LOCALAPPDATA%\Programs"
+    set "scope= /currentuser"
+)
 set "target=%programs%\Tolvex"
 set "copy=%programs%\Tolvex.new"
 set "earlier=%programs%\Tolvex.old"
@@ -94,22 +101,22 @@ if errorlevel 1 (
 )
 
 :install
-"%target%\Install.exe" /install
+"%target%\Install.exe" /install%scope%
 set "code=%errorlevel%"
 if "%code%"=="0" goto :installed
 if /i "%source%"=="%target%" (
-    echo Install.exe /install failed with exit code %code%.
+    echo Install.exe /install%scope% failed with exit code %code%.
     exit /b 3
 )
 rem All or nothing: the new copy goes, and the earlier folder, if any, comes back.
 ren "%target%" "Tolvex.new" 2>nul
 if errorlevel 1 (
-    echo Install.exe /install failed with exit code %code%; "%target%" holds the new copy, which is in use and cannot be taken back.
+    echo Install.exe /install%scope% failed with exit code %code%; "%target%" holds the new copy, which is in use and cannot be taken back.
     exit /b 3
 )
 if defined swapped ren "%earlier%" "Tolvex"
 rd /s /q "%copy%"
-echo Install.exe /install failed with exit code %code%; "%target%" is as it was.
+echo Install.exe /install%scope% failed with exit code %code%; "%target%" is as it was.
 exit /b 3
 
 :installed

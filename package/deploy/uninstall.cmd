@@ -3,6 +3,8 @@ rem Takes the Tolvex commands off this machine without asking anything, as a sof
 rem deployment runs it (as SYSTEM or as an administrator): runs "Install.exe /uninstall",
 rem the installed copy in "%ProgramFiles%\Tolvex", else the one of the package that holds
 rem this file, and then removes that folder.
+rem With /currentuser, the commands of the user who runs it and the copy in
+rem "%LOCALAPPDATA%\Programs\Tolvex", which install.cmd /currentuser made.
 rem Exit codes:
 rem   0  none of the ten registry keys of the commands is left (also when there was none)
 rem   1  Install.exe /uninstall failed; its exit code is shown, and the folder is kept
@@ -13,6 +15,11 @@ rem with spaces, "&", "^", "!" or "(x86)" in it is taken as it is.
 setlocal EnableExtensions DisableDelayedExpansion
 set "programs=%ProgramFiles%"
 if defined ProgramW6432 set "programs=%ProgramW6432%"
+set "scope="
+if /i "%~1"=="/currentuser" (
+    set "programs=%LOCALAPPDATA%\Programs"
+    set "scope= /currentuser"
+)
 set "target=%programs%\Tolvex"
 set "program=%target%\Install.exe"
 if not exist "%program%" set "program=%~dp0..\Install.exe"
@@ -29,10 +36,10 @@ if defined installed if /i "%here%"=="%installed%" (
 rem Out of the folder, whose removal a current folder in it would block.
 cd /d "%SystemRoot%"
 
-"%program%" /uninstall
+"%program%" /uninstall%scope%
 set "code=%errorlevel%"
 if not "%code%"=="0" (
-    echo Install.exe /uninstall failed with exit code %code%; "%target%" is kept.
+    echo Install.exe /uninstall%scope% failed with exit code %code%; "%target%" is kept.
     exit /b 1
 )
 if exist "%target%\" rd /s /q "%target%"

@@ -6,6 +6,14 @@ void HeadlessToolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
     messages.push_back({text, icon, app_.Title()});
 }
 
+bool HeadlessToolkit::AskYesNo(const std::wstring& text) {
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) return false;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+}
+
 void HeadlessToolkit::ProcessMessages() {
     ++yields;
     if (onYield) onYield();

@@ -32,6 +32,8 @@ public:
     explicit HeadlessToolkit(const Application& app) : app_(app) {}
 
     void ShowMessage(const std::wstring& text, MessageIcon icon) override;
+    // Recorded with the questions; answered from the script, No when it is empty.
+    bool AskYesNo(const std::wstring& text) override;
     void ProcessMessages() override;
     std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
                                          const std::wstring& defaultAnswer,
@@ -40,6 +42,8 @@ public:
     void NotifyAssociationsChanged() override { ++associationNotices; }
 
     std::vector<ShownMessage> messages;
+    std::vector<std::wstring> questions;
+    std::deque<bool> yesNoAnswers;
     int yields = 0;
     std::function<void()> onYield;  // runs at every yield, as pending input would
     std::vector<std::wstring> screenFonts;

@@ -4,6 +4,7 @@
 
 #include "platform/win32/scoped_win32.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/token_information.h"
 
 namespace tolvex {
 namespace {
@@ -38,19 +39,6 @@ NamespaceCalls LoadNamespaceCalls() {
             Kernel32<decltype(Calls::create)>("CreatePrivateNamespaceW"),
             Kernel32<decltype(Calls::open)>("OpenPrivateNamespaceW"),
             Kernel32<decltype(Calls::close)>("ClosePrivateNamespace")};
-}
-
-// The bytes of one class of information of this process's token; empty when it cannot be
-// read.
-std::vector<BYTE> TokenInformation(TOKEN_INFORMATION_CLASS kind) {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
-    const ScopedHandle owned(token);
-    DWORD size = 0;
-    GetTokenInformation(token, kind, nullptr, 0, &size);
-    std::vector<BYTE> bytes(size);
-    if (size == 0 || !GetTokenInformation(token, kind, bytes.data(), size, &size)) return {};
-    return bytes;
 }
 
 // A boundary descriptor of the name holding this process's user and integrity level.

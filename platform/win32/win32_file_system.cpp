@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/win32/scoped_win32.h"
+#include "platform/win32/system_function.h"
 
-#include <shlwapi.h>
 #include <windows.h>
 
 namespace tolvex {
@@ -15,10 +15,24 @@ namespace {
 
 ErrorCode LastError() { return static_cast<ErrorCode>(GetLastError()); }
 
+using PathFileExistsFunction = BOOL(WINAPI*)(LPCSTR);
+
+// PathFileExistsA where every process has it loaded already: KernelBase holds it since
+// Windows 8, and SHLWAPI passes its own on to it there. Only an older system loads SHLWAPI
+// for it. Nothing is loaded with the process, so start-up loads the DLLs that any dialog
+// program loads.
+PathFileExistsFunction PathFileExistsCall() {
+    const auto loaded =
+        LoadSystemFunction<PathFileExistsFunction>(L"kernelbase.dll", "PathFileExistsA");
+    if (loaded != nullptr) return loaded;
+    return LoadSystemFunction<PathFileExistsFunction>(L"shlwapi.dll", "PathFileExistsA");
+}
+
 class Win32FileSystem final : public FileSystem {
 public:
     bool PathExists(const std::string& path) const override {
-        return PathFileExistsA(path.c_str()) != FALSE;
+        static const PathFileExistsFunction exists = PathFileExistsCall();
+        return exists != nullptr && exists(path.c_str()) != FALSE;
     }
 
     std::optional<std::uint32_t> ReadAttributes(const std::string& path) const override {

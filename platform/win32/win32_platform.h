@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/number_parser.h"
 #include "platform/services.h"
+#include "platform/win32/win32_account.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_system_info.h"
@@ -28,6 +29,7 @@ struct Win32Platform {
     Win32Application app;
     Win32Toolkit toolkit{app};
     Services services;
+    Win32Account account;
 };
 
 }  // namespace tolvex

@@ -49,9 +49,9 @@ void RestoreFocus(HWND control) {
 
 // A window that holds its input is lent to the box, so that it gets the activation back,
 // not another program, when the box closes; then it holds its input again.
-void ShowBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
+int ShowBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
     const ModalLoan loan(owner);
-    MessageBoxW(owner, text.c_str(), title.c_str(), style);
+    return MessageBoxW(owner, text.c_str(), title.c_str(), style);
 }
 
 }  // namespace
@@ -64,6 +64,16 @@ void Win32Toolkit::ShowMessage(const std::wstring& text, MessageIcon icon) {
     DropPendingInput();
     ShowBox(owner, text, app_.Title(), MB_OK | IconStyle(icon));
     RestoreFocus(focus);
+}
+
+bool Win32Toolkit::AskYesNo(const std::wstring& text) {
+    HWND focus = GetFocus();
+    HWND owner = GetActiveWindow();
+    DropPendingInput();
+    const int answer =
+        ShowBox(owner, text, app_.Title(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    RestoreFocus(focus);
+    return answer == IDYES;
 }
 
 void Win32Toolkit::ProcessMessages() {

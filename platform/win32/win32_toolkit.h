@@ -12,6 +12,7 @@ public:
     explicit Win32Toolkit(const Application& app) : app_(app) {}
 
     void ShowMessage(const std::wstring& text, MessageIcon icon) override;
+    bool AskYesNo(const std::wstring& text) override;
     void ProcessMessages() override;
     std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
                                          const std::wstring& defaultAnswer,

@@ -41,7 +41,7 @@ void SizeToText(HWND window) {
         const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
         const ScopedSelect selected(dc.Get(), font);
         DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+                  DT_CALCRECT | DT_NOPREFIX);
     }
     SetWindowPos(window, nullptr, 0, 0, extent.right, extent.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

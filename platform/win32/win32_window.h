@@ -17,7 +17,7 @@ RECT TwipsToPixels(const TwipsRect& bounds, UINT dpi);
 
 std::wstring WindowText(HWND window);
 
-// Makes the window as large as its text on one line in its font.
+// Makes the window as large as its text in its font, a line for each line break it holds.
 void SizeToText(HWND window);
 
 // Opens the help file at the topic; topic 0 opens the help file's contents.

@@ -32,13 +32,15 @@ protected:
         RemoveAllCommandKeys();
     }
 
-    InstallProcess& Start(const std::wstring& executable = L"Install.exe") {
-        process_ = std::make_unique<InstallProcess>(folder_.FilePath(executable));
+    InstallProcess& Start(const std::wstring& executable = L"Install.exe",
+                          const std::wstring& arguments = L"") {
+        process_ = std::make_unique<InstallProcess>(folder_.FilePath(executable), arguments);
         return *process_;
     }
     // Starts the program and waits for its dialog; the test fails if none comes up.
-    DialogDriver StartDialog(const std::wstring& executable = L"Install.exe") {
-        HWND dialog = Start(executable).WaitForDialog();
+    DialogDriver StartDialog(const std::wstring& executable = L"Install.exe",
+                             const std::wstring& arguments = L"") {
+        HWND dialog = Start(executable, arguments).WaitForDialog();
         EXPECT_NE(dialog, nullptr) << "the dialog did not come up";
         return DialogDriver(dialog, process_->Id());
     }

@@ -41,14 +41,7 @@ protected:
             const RECT menu = ScreenRect(popup);
             UnionRect(&area, &area, &menu);
         }
-        ScreenImage previous = ScreenImage::Capture(area);
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            Sleep(100);
-            ScreenImage next = ScreenImage::Capture(area);
-            const bool settled = next.DifferingPixels(previous, area, 0) == 0;
-            previous = std::move(next);
-            if (settled && attempt > 0) break;
-        }
+        ScreenImage previous = ScreenImage::CaptureSettled(area);
         const std::string name = state + "-" + std::to_string(GetParam()) + ".bmp";
         EXPECT_TRUE(
             previous.Save(PictureFolder() + L"\\" + std::wstring(name.begin(), name.end())));

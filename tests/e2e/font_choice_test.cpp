@@ -123,7 +123,7 @@ TEST_P(FontChoiceTest, ControlsGetTheFirstMappedCandidate) {
         EXPECT_EQ(after.size, "9");
     }
     if (!chosen.empty()) {
-        EXPECT_EQ(fonted, 9) << "every control but the menu's has a font";
+        EXPECT_EQ(fonted, 10) << "every control but the menu's has a font";
     }
 }
 

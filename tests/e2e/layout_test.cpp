@@ -23,7 +23,8 @@ TEST_F(DialogTest, ControlsLieWhereTheLayoutPutsThem) {
     RECT client{};
     GetClientRect(dialog.Window(), &client);
     EXPECT_EQ(client.right, 272);
-    EXPECT_EQ(client.bottom, 210);
+    // Below the hint's frame, which ends at 201, the line of the scope adds a strip.
+    EXPECT_EQ(client.bottom, 250);
 
     struct Placement {
         ControlId control;
@@ -48,6 +49,27 @@ TEST_F(DialogTest, ControlsLieWhereTheLayoutPutsThem) {
     EXPECT_EQ(label.top, 8);
     EXPECT_GT(label.right - label.left, 100);
     EXPECT_LT(label.bottom - label.top, 30);
+    // The scope's line sizes itself to its two lines below the frame.
+    const RECT scope = ClientRect(dialog, lblScope);
+    EXPECT_EQ(scope.left, 16);
+    EXPECT_EQ(scope.top, 206);
+    EXPECT_GT(scope.bottom - scope.top, 20);
+    EXPECT_LE(scope.right, 272);
+    EXPECT_LE(scope.bottom, 250);
+}
+
+TEST_F(DialogTest, TheButtonForAllUsersLiesBelowTheScopesLineForOneUser) {
+    const DialogDriver dialog = StartDialog(L"Install.exe", L"/currentuser");
+    RECT client{};
+    GetClientRect(dialog.Window(), &client);
+    EXPECT_EQ(client.right, 272);
+    EXPECT_EQ(client.bottom, 279);
+    const RECT button = ClientRect(dialog, comAllUsers);
+    EXPECT_EQ(button.left, 16);
+    EXPECT_EQ(button.top, 246);
+    EXPECT_EQ(button.right, 177);
+    EXPECT_EQ(button.bottom, 271);
+    EXPECT_EQ(ClientRect(dialog, comOP).top, 172) << "the seed's controls stay";
 }
 
 TEST_F(DialogTest, WindowIsAFixedDialogOutOfTheTaskBar) {

@@ -61,7 +61,7 @@ refresh_pictures() {
     tolvex_wine_prefix
     local tests=$root/build/windows/tests/e2e
     rm -rf "$tests/screens"
-    (cd "$tests" && wine ./e2e_tests.exe --gtest_brief=1 --gtest_filter='Dpi/DrawnTest.*')
+    (cd "$tests" && wine ./e2e_tests.exe --gtest_brief=1 --gtest_filter='Dpi/DrawnTest.*:Scopes/ScopeLineTest.*')
     # Wine ends by itself and keeps the registry as the tests left it.
     wineserver -w
     mkdir -p "$references"

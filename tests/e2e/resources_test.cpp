@@ -146,7 +146,7 @@ TEST(InstallResourcesTest, IconHasTheFiveSizesOfExplorerIn32BitColour) {
     EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 256}));
 }
 
-TEST(InstallResourcesTest, ManifestAsksForVisualStylesPerMonitorDpiAndAdministrator) {
+TEST(InstallResourcesTest, ManifestAsksForVisualStylesPerMonitorDpiAndTheHighestRights) {
     const ExecutableResources exe;
     const std::string manifest = exe.Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
@@ -154,7 +154,10 @@ TEST(InstallResourcesTest, ManifestAsksForVisualStylesPerMonitorDpiAndAdministra
     // Windows 10 before 1703, and the older switch for systems without dpiAwareness.
     EXPECT_NE(manifest.find(">PerMonitorV2,PerMonitor</dpiAwareness>"), std::string::npos);
     EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
-    EXPECT_NE(manifest.find("requireAdministrator"), std::string::npos);
+    // An administrator is asked for consent; a standard user starts with his own rights.
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"highestAvailable\""),
+              std::string::npos);
+    EXPECT_EQ(manifest.find("requireAdministrator"), std::string::npos);
 }
 
 // UTF-8 as the process's code page, which Windows 10 1903 and later grant; the copy for the

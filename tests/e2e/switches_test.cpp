@@ -88,9 +88,11 @@ TEST_P(SwitchesFromFolderTest, InstallAndUninstallAnswerWithTheirExitCodes) {
         EXPECT_EQ(PresentKeys(), "1111111111") << mixed;
     }
 
-    ExpectRun(L"/uninstall", 0, L"Uninstalled: none of the ten command keys is left.");
+    ExpectRun(L"/uninstall", 0,
+              L"Uninstalled for all users: none of the ten command keys is left.");
     EXPECT_EQ(PresentKeys(), "0000000000");
-    ExpectRun(L"/Uninstall", 0, L"Uninstalled: none of the ten command keys is left.");
+    ExpectRun(L"/Uninstall", 0,
+              L"Uninstalled for all users: none of the ten command keys is left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SwitchesFromFolderTest,

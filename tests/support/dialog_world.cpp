@@ -12,6 +12,11 @@ std::string FiveCaptionsIni() {
 
 DialogWorld::DialogWorld() { app.folder = folder.ModulePath(); }
 
+DialogWorld::DialogWorld(Scope dialogScope)
+    : scope{dialogScope, L"tester", L"S-1-5-21-1-2-3-1001"} {
+    app.folder = folder.ModulePath();
+}
+
 DialogWorld::DialogWorld(std::unique_ptr<AnsiCodec> codec) : World(std::move(codec)) {
     app.folder = folder.ModulePath();
 }

@@ -19,6 +19,8 @@ std::string FiveCaptionsIni();
 
 struct DialogWorld : World {
     DialogWorld();
+    // The dialog of the scope, with its layout.
+    explicit DialogWorld(Scope dialogScope);
     // The same world over another code page's conversion.
     explicit DialogWorld(std::unique_ptr<AnsiCodec> codec);
 
@@ -39,8 +41,9 @@ struct DialogWorld : World {
 
     TempFolder folder;
     RegistryProbe probe{registry, *ansi};
-    HeadlessForm form{FmainLayout()};
-    Fmain fmain{services, form};
+    InstallScope scope = {Scope::AllUsers, L"tester", L"S-1-5-21-1-2-3-1001"};
+    HeadlessForm form{FmainLayout(scope.scope)};
+    Fmain fmain{services, form, account, scope};
 };
 
 }  // namespace tolvex::testing

@@ -23,7 +23,8 @@ inline constexpr FolderRefusal kNotInCodePageBox = {
     L"{folder}\r\n"
     L"\r\n"
     L"フォルダの名前を変えるか、扱えない文字のないパス\r\n"
-    L"（たとえば C:\\Tools\\Tolvex）にフォルダを移してから、\r\n"
+    L"（たとえば C:\\Program Files\\Tolvex）に\r\n"
+    L"フォルダを移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kTooLongBox = {
     L"このフォルダのパスが長すぎます。\r\n"
@@ -32,7 +33,7 @@ inline constexpr FolderRefusal kTooLongBox = {
     L"{folder}\r\n"
     L"\r\n"
     L"フォルダの名前を短くするか、フォルダを\r\n"
-    L"C:\\Tools\\Tolvex のような短いパスに移してから、\r\n"
+    L"C:\\Program Files\\Tolvex のような短いパスに移してから、\r\n"
     L"Install.exe をもう一度起動してください。"};
 inline constexpr FolderRefusal kPercentBox = {
     L"このフォルダのパスには、コマンドラインに使えない文字\r\n"
@@ -41,7 +42,7 @@ inline constexpr FolderRefusal kPercentBox = {
     L"{folder}\r\n"
     L"\r\n"
     L"フォルダの名前から「%」を除くか、フォルダを\r\n"
-    L"C:\\Tools\\Tolvex のような「%」のないパスに\r\n"
+    L"C:\\Program Files\\Tolvex のような「%」のないパスに\r\n"
     L"移してから、Install.exe をもう一度起動してください。"};
 
 // The box names the folder whole when it has at most 40 characters; a longer one by at

@@ -1,5 +1,7 @@
 // A registry that passes every call on to another one and records what the value
 // writes handed over: the type, the size and the byte that follows the data in memory.
+// It can also make the size queries of text values report more than a read writes, as
+// Windows' ANSI call may report the size of the text in UTF-16.
 #pragma once
 
 #include <optional>
@@ -45,7 +47,15 @@ public:
     }
     ErrorCode QueryValueEx(KeyHandle key, const std::string& name, std::uint32_t* type,
                            std::uint8_t* data, std::uint32_t* dataSize) override {
-        return inner_.QueryValueEx(key, name, type, data, dataSize);
+        std::uint32_t queried = 0;
+        const ErrorCode error =
+            inner_.QueryValueEx(key, name, type ? type : &queried, data, dataSize);
+        const std::uint32_t got = type ? *type : queried;
+        const bool text = got == kRegSz || got == kRegExpandSz || got == kRegMultiSz;
+        if (error == kErrorSuccess && data == nullptr && dataSize && text) {
+            *dataSize += extraTextSizeBytes;
+        }
+        return error;
     }
     ErrorCode SetValueEx(KeyHandle key, const std::string& name, std::uint32_t type,
                          const std::uint8_t* data, std::uint32_t dataSize) override {
@@ -75,6 +85,8 @@ public:
     }
 
     std::vector<RecordedWrite> writes;
+    // Added to the size that a query without a data buffer reports for a text value.
+    std::uint32_t extraTextSizeBytes = 0;
 
 private:
     Registry& inner_;

@@ -101,5 +101,79 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"TargetWithoutInstall", {L"/files"}, Mixed, "00000", Both, L"/files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ScopeSwitchCase {
+    const char* name;
+    std::vector<std::wstring> arguments;
+    SwitchAction action;
+    const char* commands;
+    ScopeSwitch scope;
+    std::wstring refused;
+};
+
+void PrintTo(const ScopeSwitchCase& value, std::ostream* out) { *out << value.name; }
+
+class ScopeSwitchesTest : public ::testing::TestWithParam<ScopeSwitchCase> {};
+
+// One scope switch beside /install or /uninstall, anywhere among their arguments, or alone
+// for the dialog; never two, never with /?.
+TEST_P(ScopeSwitchesTest, StandBesideTheActionOrAloneForTheDialog) {
+    const std::optional<CommandSwitches> parsed = ParseSwitches(GetParam().arguments);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->action, GetParam().action);
+    EXPECT_EQ(Commands(*parsed), GetParam().commands);
+    EXPECT_EQ(parsed->scope, GetParam().scope);
+    EXPECT_EQ(parsed->refused, GetParam().refused);
+}
+
+using enum ScopeSwitch;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, ScopeSwitchesTest,
+    ::testing::Values(
+        ScopeSwitchCase{"InstallWithout", {L"/install", L"2"}, Install, "01000", None, L""},
+        ScopeSwitchCase{"InstallAllUsersLast",
+                        {L"/install", L"2", L"/files", L"/AllUsers"},
+                        Install,
+                        "01000",
+                        AllUsers,
+                        L""},
+        ScopeSwitchCase{
+            "CurrentUserFirst", {L"-currentuser", L"/install"}, Install, "11111", CurrentUser, L""},
+        ScopeSwitchCase{"CurrentUserAmongNumbers",
+                        {L"/install", L"1", L"/currentuser", L"3"},
+                        Install,
+                        "10100",
+                        CurrentUser,
+                        L""},
+        ScopeSwitchCase{
+            "Uninstall", {L"/uninstall", L"/allusers"}, Uninstall, "00000", AllUsers, L""},
+        ScopeSwitchCase{"DialogForAllUsers", {L"/allusers"}, Dialog, "00000", AllUsers, L""},
+        ScopeSwitchCase{"DialogForOne", {L"/CURRENTUSER"}, Dialog, "00000", CurrentUser, L""},
+        ScopeSwitchCase{"Both",
+                        {L"/install", L"/allusers", L"/currentuser"},
+                        Mixed,
+                        "00000",
+                        None,
+                        L"/install /allusers /currentuser"},
+        ScopeSwitchCase{
+            "Twice", {L"/allusers", L"/allusers"}, Mixed, "00000", None, L"/allusers /allusers"},
+        ScopeSwitchCase{
+            "WithUsage", {L"/?", L"/currentuser"}, Mixed, "00000", None, L"/? /currentuser"},
+        ScopeSwitchCase{"ABadMixKeepsAllArguments",
+                        {L"/allusers", L"/uninstall", L"2"},
+                        Mixed,
+                        "00000",
+                        None,
+                        L"/allusers /uninstall 2"},
+        ScopeSwitchCase{"WithATargetAlone",
+                        {L"/allusers", L"/files"},
+                        Mixed,
+                        "00000",
+                        None,
+                        L"/allusers /files"},
+        ScopeSwitchCase{
+            "Misspelt", {L"/install", L"/alluser"}, Unknown, "00000", None, L"/alluser"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tolvex::testing

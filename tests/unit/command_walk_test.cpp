@@ -416,7 +416,7 @@ TEST_F(CommandWalkTest, InstallCreatesMissingLevelsAndStartUpFindsTheKeys) {
         EXPECT_TRUE(world.probe.Bytes(kHkeyLocalMachine, Machine(place.commandSubkey)))
             << world.ansi->ToAnsi(place.key);
     }
-    const CommandKeySet installed = InstalledCommandKeys(world.services);
+    const CommandKeySet installed = InstalledCommandKeys(world.services, {});
     EXPECT_EQ(std::count(installed.begin(), installed.end(), KeyPresence::Present), 10);
     EXPECT_TRUE(world.form.Enabled(ControlId::comInstall1));
     EXPECT_EQ(world.registry.OpenHandleCount(), 0u);

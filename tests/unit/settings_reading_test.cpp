@@ -61,7 +61,7 @@ protected:
 // file gives no box: the captions written are the list's, as start-up read them.
 TEST_F(SettingsReadingTest, TheDialogReadsTheFileOnceAndInstallsTheListsCaptions) {
     HeadlessForm form{FmainLayout()};
-    Fmain dialog{services, form};
+    Fmain dialog{services, form, world.account};
     ASSERT_TRUE(form.Load(dialog));
     EXPECT_EQ(files.settingsReads, 1);
     EXPECT_EQ(form.List().ItemText(0), L"Long name");
@@ -78,11 +78,13 @@ TEST_F(SettingsReadingTest, TheDialogReadsTheFileOnceAndInstallsTheListsCaptions
 
 TEST_F(SettingsReadingTest, AnInstallWithoutAWindowReadsTheFileOnceAndAnUninstallNever) {
     QuietHost host;
-    ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/install"}), host), SilentExit::Done);
+    ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/install"}), world.account, host),
+              SilentExit::Done);
     EXPECT_EQ(files.settingsReads, 1);
     EXPECT_EQ(world.probe.Bytes(kHkeyClassesRoot, L"Folder\\shell\\Tolvex5"),
               std::string("Details") + '\0');
-    ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/uninstall"}), host), SilentExit::Done);
+    ASSERT_EQ(RunSwitches(services, *ParseSwitches({L"/uninstall"}), world.account, host),
+              SilentExit::Done);
     EXPECT_EQ(files.settingsReads, 1);
 }
 

@@ -41,7 +41,8 @@ protected:
         host.lines.clear();
         const std::optional<CommandSwitches> switches = ParseSwitches(arguments);
         EXPECT_TRUE(switches.has_value());
-        return RunSwitches(world.services, switches.value_or(CommandSwitches{}), host);
+        return RunSwitches(world.services, switches.value_or(CommandSwitches{}), world.account,
+                           host);
     }
     // Which of the ten command keys exist, files 1-5 then folders 1-5, as 0/1 digits.
     std::string CommandKeys() {
@@ -310,7 +311,7 @@ TEST_F(SilentRunTest, UninstallNeedsNeitherTheCompanionNorTheSettingsFile) {
     EXPECT_EQ(CommandKeys(), "0000000000");
     EXPECT_EQ(Run({L"/uninstall"}), SilentExit::Done) << "with nothing left to remove";
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], L"Uninstalled: none of the ten command keys is left.");
+    EXPECT_EQ(lines[0], L"Uninstalled for all users: none of the ten command keys is left.");
     EXPECT_TRUE(world.toolkit.messages.empty());
 }
 

@@ -96,9 +96,9 @@ TEST_F(ValueFormatTest, FormatDwordTextReadsTheLowFourBytesAsSigned) {
 }
 
 TEST_F(ValueFormatTest, HexPairsTextKeepsStoredOrderInEitherCase) {
-    EXPECT_EQ(HexPairsText({0x01, 0xAB, 0xFF}, false), L"01 ab ff");
-    EXPECT_EQ(HexPairsText({0x01, 0xAB, 0xFF}, true), L"01 AB FF");
-    EXPECT_EQ(HexPairsText({}, false), L"");
+    EXPECT_EQ(HexPairsText(Bytes{0x01, 0xAB, 0xFF}, false), L"01 ab ff");
+    EXPECT_EQ(HexPairsText(Bytes{0x01, 0xAB, 0xFF}, true), L"01 AB FF");
+    EXPECT_EQ(HexPairsText(Bytes{}, false), L"");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Listing subkeys and values into a list box or one text, on the in-memory registry.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/portable/headless_list_box.h"
 #include "registry/value_list.h"
+#include "tests/support/recording_registry.h"
 #include "tests/support/registry_probe.h"
 #include "tests/support/world.h"
 #include "tests/unit/support_mods.h"
@@ -191,19 +194,22 @@ TEST_F(ValueListTest, ListValuesWithDataEndsAfterTheLineOfAFailedRead) {
     Set(L"K", L"d", kRegSz, "4\0"s);
     struct Case {
         std::string failing;
+        bool probeAnswers;  // else every query of the value fails
         Items after;
     };
     const std::vector<Case> cases = {
-        // The text read fails after the probe: the buffer keeps its spaces.
-        {"b", {L"(標準) = \"\"", L"a = \"1\"", L"b = \"   \""}},
-        {"c", {L"(標準) = \"\"", L"a = \"1\"", L"b = \"22\"", L"c = "}},
+        // The probe gives the size, the read fails: the buffer keeps its spaces.
+        {"b", true, {L"(標準) = \"\"", L"a = \"1\"", L"b = \"   \""}},
+        {"b", false, {L"(標準) = \"\"", L"a = \"1\"", L"b = "}},
+        {"c", true, {L"(標準) = \"\"", L"a = \"1\"", L"b = \"22\"", L"c = "}},
     };
     for (const Case& c : cases) {
         int queries = 0;
+        // The listing reads a value, and after a failed read probes it, then reads again.
         world.registry.SetFaultHook([&](const RegistryCall& call) {
-            const bool dataRead =
-                call.op == RegistryOp::QueryValue && call.name == c.failing && ++queries >= 2;
-            return dataRead ? kErrorInvalidParameter : kErrorSuccess;
+            if (call.op != RegistryOp::QueryValue || call.name != c.failing) return kErrorSuccess;
+            const bool probe = ++queries == 2 && c.probeAnswers;
+            return probe ? kErrorSuccess : kErrorInvalidParameter;
         });
         list.items.clear();
         EXPECT_EQ(ListValuesWithData(services, kHkeyCurrentUser, L"K", list),
@@ -211,6 +217,34 @@ TEST_F(ValueListTest, ListValuesWithDataEndsAfterTheLineOfAFailedRead) {
         EXPECT_EQ(list.items, c.after) << c.failing;
     }
     world.registry.SetFaultHook({});
+}
+
+// Where the size probe of a text reports more than the read writes, the unwritten bytes
+// show as spaces, as when each value is probed first; a REG_SZ whose NUL comes before them
+// does not show them. Every other value is read with one query.
+TEST_F(ValueListTest, ListValuesWithDataShowsTheProbedSizeOfATextAndReadsTheRestOnce) {
+    Set(L"K", L"sz", kRegSz, "ab\0"s);
+    Set(L"K", L"nodata", kRegSz, "");
+    Set(L"K", L"exp", kRegExpandSz, "%P%\0"s);
+    Set(L"K", L"dw", kRegDword, "\x0A\0\0\0"s);
+    Set(L"K", L"bin", kRegBinary, "\x01\x02");
+    RecordingRegistry widerProbes(world.registry);
+    widerProbes.extraTextSizeBytes = 2;
+    const Services withWiderProbes{widerProbes,  *world.files, *world.ansi,  *world.numbers,
+                                   world.system, world.app,    world.toolkit};
+    std::map<std::string, int> queries;
+    world.registry.SetFaultHook([&](const RegistryCall& call) {
+        if (call.op == RegistryOp::QueryValue) ++queries[call.name];
+        return kErrorSuccess;
+    });
+
+    EXPECT_EQ(ListValuesWithData(withWiderProbes, kHkeyCurrentUser, L"K", list), 4);
+
+    world.registry.SetFaultHook({});
+    EXPECT_EQ(list.items, (Items{L"(標準) = \"\"", L"sz = \"ab\"", L"nodata = \"  \"",
+                                 L"exp = %P%\0  "s, L"dw = 0x0000000a(10)", L"bin = 01 02"}));
+    EXPECT_EQ(queries, (std::map<std::string, int>{
+                           {"sz", 1}, {"nodata", 3}, {"exp", 3}, {"dw", 1}, {"bin", 1}}));
 }
 
 }  // namespace

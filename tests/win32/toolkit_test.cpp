@@ -54,10 +54,10 @@ void RunInLoad(std::function<void(Win32Form&, CheckingEvents&)> checks) {
 TEST(Win32FormTest, ControlsHaveTheirTypeNamesAndFontsInTheLayoutOrder) {
     RunInLoad([](Win32Form& form, CheckingEvents&) {
         const std::vector<FormControl*> controls = form.Controls();
-        const std::wstring types[] = {L"Label",         L"CommandButton", L"ListBox",
-                                      L"CommandButton", L"CommandButton", L"CommandButton",
-                                      L"Frame",         L"Label",         L"CommandButton",
-                                      L"Menu",          L"Menu",          L"Menu"};
+        const std::wstring types[] = {
+            L"Label",         L"CommandButton", L"ListBox", L"CommandButton", L"CommandButton",
+            L"CommandButton", L"Frame",         L"Label",   L"CommandButton", L"Menu",
+            L"Menu",          L"Menu",          L"Label"};
         ASSERT_EQ(controls.size(), std::size(types));
         for (std::size_t index = 0; index < controls.size(); ++index) {
             EXPECT_EQ(controls[index]->TypeName(), types[index]) << index;

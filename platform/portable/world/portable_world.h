@@ -8,6 +8,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/file_system.h"
 #include "platform/number_parser.h"
+#include "platform/portable/fixed_account.h"
 #include "platform/portable/fixed_system_info.h"
 #include "platform/portable/headless_application.h"
 #include "platform/portable/headless_toolkit.h"
@@ -36,6 +37,8 @@ struct PortableWorld {
     HeadlessApplication app;
     HeadlessToolkit toolkit{app};
     Services services;
+    // The account the program runs as: an administrator, elevated.
+    FixedAccount account;
 };
 
 }  // namespace tolvex

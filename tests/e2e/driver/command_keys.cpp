@@ -12,6 +12,8 @@
 namespace tolvex::e2e {
 namespace {
 
+constexpr const wchar_t* kUserClasses = L"Software\\Classes\\";
+
 void SetDefaultValue(const std::wstring& path, const std::wstring& text) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
@@ -113,15 +115,19 @@ void RemoveAllCommandKeys() {
         RemoveLink(place.commandSubkey);
         RemoveLink(place.key);
         RegDeleteTreeW(HKEY_CLASSES_ROOT, place.key);
+        RemoveLink(place.key, Branch::User);
+        RegDeleteTreeW(HKEY_CURRENT_USER, (kUserClasses + std::wstring(place.key)).c_str());
     }
 }
 
-std::vector<std::wstring> CommandKeyRecords() {
+std::vector<std::wstring> CommandKeyRecords(Branch branch) {
     std::vector<std::wstring> records;
+    const HKEY root = branch == Branch::Machine ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+    const std::wstring prefix = branch == Branch::Machine ? L"" : kUserClasses;
     for (const CommandKeyPlace& place : kCommandKeys) {
         for (const wchar_t* path : {place.key, place.commandSubkey}) {
             HKEY key = nullptr;
-            if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+            if (RegOpenKeyExW(root, (prefix + path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
                 records.push_back(std::wstring(path) + L" absent");
                 continue;
             }

@@ -7,8 +7,9 @@
 
 namespace tolvex::e2e {
 
-InstallProcess::InstallProcess(const std::wstring& executable)
-    : program_(L"\"" + executable + L"\"", executable.substr(0, executable.find_last_of(L'\\'))) {
+InstallProcess::InstallProcess(const std::wstring& executable, const std::wstring& arguments)
+    : program_(L"\"" + executable + L"\"" + (arguments.empty() ? L"" : L" " + arguments),
+               executable.substr(0, executable.find_last_of(L'\\'))) {
     if (!program_.Started()) {
         throw std::runtime_error("cannot start Install.exe: error " +
                                  std::to_string(GetLastError()));

@@ -13,7 +13,8 @@ inline constexpr wchar_t kDialogCaption[] = L"Tolvex [ Install ]";
 
 class InstallProcess {
 public:
-    explicit InstallProcess(const std::wstring& executable);
+    // With the arguments after the program's quoted path, if any.
+    explicit InstallProcess(const std::wstring& executable, const std::wstring& arguments = L"");
     InstallProcess(const InstallProcess&) = delete;
     InstallProcess& operator=(const InstallProcess&) = delete;
     ~InstallProcess();

@@ -14,9 +14,24 @@ namespace {
 inline void CloseRegistryKey(HKEY key) { RegCloseKey(key); }
 using ScopedRegistryKey = ScopedResource<HKEY, CloseRegistryKey>;
 
-ScopedRegistryKey OpenAsItself(const std::wstring& path, REGSAM access) {
+// The root and the path below it of a path in a branch's Classes key.
+struct BranchPath {
+    HKEY root;
+    std::wstring path;
+};
+
+BranchPath InBranch(const std::wstring& path, Branch branch) {
+    if (branch == Branch::Machine) return {HKEY_CLASSES_ROOT, path};
+    // The empty path is the Classes key itself.
+    const std::wstring classes = L"Software\\Classes";
+    return {HKEY_CURRENT_USER, path.empty() ? classes : classes + L"\\" + path};
+}
+
+ScopedRegistryKey OpenAsItself(const std::wstring& path, REGSAM access,
+                               Branch branch = Branch::Machine) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), REG_OPTION_OPEN_LINK, access, &key) !=
+    const BranchPath place = InBranch(path, branch);
+    if (RegOpenKeyExW(place.root, place.path.c_str(), REG_OPTION_OPEN_LINK, access, &key) !=
         ERROR_SUCCESS) {
         return ScopedRegistryKey();
     }
@@ -90,9 +105,10 @@ std::wstring BackupPath(const std::wstring& path) {
 
 }  // namespace
 
-void PlantLink(const std::wstring& path, const std::wstring& target) {
+void PlantLink(const std::wstring& path, const std::wstring& target, Branch branch) {
     HKEY link = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr,
+    const BranchPath place = InBranch(path, branch);
+    if (RegCreateKeyExW(place.root, place.path.c_str(), 0, nullptr,
                         REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
                         KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, &link,
                         nullptr) != ERROR_SUCCESS) {
@@ -112,10 +128,10 @@ bool IsLink(const std::wstring& path) {
     return key && IsLinkKey(key.Get());
 }
 
-void RemoveLink(const std::wstring& path) {
+void RemoveLink(const std::wstring& path, Branch branch) {
     using NtDeleteKey = LONG(WINAPI*)(HANDLE);
     static const auto deleteKey = LoadSystemFunction<NtDeleteKey>(L"ntdll.dll", "NtDeleteKey");
-    const ScopedRegistryKey key = OpenAsItself(path, KEY_ALL_ACCESS);
+    const ScopedRegistryKey key = OpenAsItself(path, KEY_ALL_ACCESS, branch);
     if (key && IsLinkKey(key.Get())) deleteKey(key.Get());
 }
 

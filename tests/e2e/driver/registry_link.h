@@ -4,15 +4,19 @@
 
 #include <string>
 
+#include "tests/e2e/driver/command_keys.h"
+
 namespace tolvex::e2e {
 
 // Makes HKEY_CLASSES_ROOT\path a registry link to the key at the absolute target path;
 // every key before it on the path must exist or is created. Throws when it cannot.
-void PlantLink(const std::wstring& path, const std::wstring& target);
+// The same below the current user's own Classes key for Branch::User.
+void PlantLink(const std::wstring& path, const std::wstring& target,
+               Branch branch = Branch::Machine);
 // Whether HKEY_CLASSES_ROOT\path, opened as itself, is a registry link.
 bool IsLink(const std::wstring& path);
 // Removes a link at HKEY_CLASSES_ROOT\path as the link itself; anything else is left.
-void RemoveLink(const std::wstring& path);
+void RemoveLink(const std::wstring& path, Branch branch = Branch::Machine);
 
 // Gives HKEY_CLASSES_ROOT\path a DACL that denies everyone everything, one that lets
 // everyone only read it, or an open one again.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/win32/scoped_win32.h"
 
@@ -24,6 +25,18 @@ void Put(std::ofstream& out, T value) {
 }
 
 }  // namespace
+
+ScreenImage ScreenImage::CaptureSettled(const RECT& screen) {
+    ScreenImage previous = Capture(screen);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        Sleep(100);
+        ScreenImage next = Capture(screen);
+        const bool settled = next.DifferingPixels(previous, screen, 0) == 0;
+        previous = std::move(next);
+        if (settled && attempt > 0) break;
+    }
+    return previous;
+}
 
 ScreenImage ScreenImage::Capture(const RECT& screen) {
     ScreenImage image;

@@ -14,6 +14,9 @@ class ScreenImage {
 public:
     // What the screen shows in the rectangle, in screen coordinates.
     static ScreenImage Capture(const RECT& screen);
+    // The same once the painting there has settled: two pictures in a row alike, within
+    // four seconds.
+    static ScreenImage CaptureSettled(const RECT& screen);
 
     const RECT& Area() const { return area_; }
     // The colour at a point of the screen inside the area.

@@ -66,7 +66,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     tolvex::Win32Platform world;
     tolvex::Win32Form form(tolvex::FmainLayout(), world.app);
-    tolvex::Fmain dialog(world.services, form);
+    tolvex::Fmain dialog(world.services, form, world.account);
     ProbeEvents events(dialog, form, std::filesystem::path(world.app.Folder()) / L"fonts.txt");
     return form.Run(events);
 }

@@ -141,8 +141,10 @@ protected:
 };
 
 // Runs one of the deploy folder's scripts with cmd, as a deployment tool does.
-DWORD RunDeployScript(const std::wstring& package, const std::wstring& name) {
-    return RunAndWait(L"cmd.exe /c \"\"" + package + L"\\deploy\\" + name + L"\"\"");
+DWORD RunDeployScript(const std::wstring& package, const std::wstring& name,
+                      const std::wstring& arguments = L"") {
+    return RunAndWait(L"cmd.exe /c \"\"" + package + L"\\deploy\\" + name + L"\"" + arguments +
+                      L"\"");
 }
 
 struct ScriptRun {
@@ -246,6 +248,63 @@ TEST_F(PackageTest, InstallOverAFolderInUseLeavesItWholeAndNamesTheCause) {
     EXPECT_TRUE(FolderContents(target) == FolderContents(newer)) << "nothing of the old version";
     EXPECT_EQ(RunDeployScript(newer, L"uninstall.cmd"), 0u);
     RemoveFolder(newer);
+}
+
+// The user's own programs folder for the scripts, as the environment names it, while the
+// holder lives.
+class LocalAppDataAt {
+public:
+    explicit LocalAppDataAt(const std::wstring& folder) {
+        wchar_t value[MAX_PATH] = L"";
+        GetEnvironmentVariableW(L"LOCALAPPDATA", value, MAX_PATH);
+        saved_ = value;
+        SetEnvironmentVariableW(L"LOCALAPPDATA", folder.c_str());
+    }
+    LocalAppDataAt(const LocalAppDataAt&) = delete;
+    LocalAppDataAt& operator=(const LocalAppDataAt&) = delete;
+    ~LocalAppDataAt() { SetEnvironmentVariableW(L"LOCALAPPDATA", saved_.c_str()); }
+
+private:
+    std::wstring saved_;
+};
+
+// For one user without rights: the copy in the user's programs folder, the keys in the
+// user's branch alone; uninstall.cmd /currentuser takes both away and leaves all users'.
+TEST_F(PackageTest, CurrentUserInstallsIntoTheUsersProgramsAndUninstallUndoesIt) {
+    const std::wstring local = BesideUnpackedFolder(L"Local & (x86) ユーザー");
+    RemoveFolder(local);
+    CreateDirectoryW(local.c_str(), nullptr);
+    const LocalAppDataAt localAppData(local);
+    const ProgramFilesAt programs(L"");
+    const std::wstring target = local + L"\\Programs\\Tolvex";
+    const std::vector<std::wstring> none = CommandKeyRecords(Branch::User);
+
+    ASSERT_EQ(RunDeployScript(UnpackedFolder(), L"install.cmd", L" /currentuser"), 0u);
+
+    EXPECT_TRUE(ReadBytes(target + L"\\Install.exe") ==
+                ReadBytes(UnpackedFolder() + L"\\Install.exe"));
+    EXPECT_FALSE(FolderExists(programs.Tolvex()));
+    EXPECT_TRUE(NoCommandKeyLeft()) << "nothing for all users";
+    const std::vector<std::wstring> user = CommandKeyRecords(Branch::User);
+    EXPECT_NE(user, none);
+    HKEY command = nullptr;
+    ASSERT_EQ(
+        RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\Folder\\shell\\Tolvex5\\command", 0,
+                      KEY_READ, &command),
+        ERROR_SUCCESS);
+    wchar_t line[1024] = L"";
+    DWORD size = sizeof line;
+    RegQueryValueExW(command, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(line), &size);
+    RegCloseKey(command);
+    EXPECT_EQ(std::wstring(line), CommandLineOf(target, 5));
+
+    ASSERT_EQ(RunDeployScript(UnpackedFolder(), L"install.cmd"), 0u) << "for all users beside";
+    EXPECT_EQ(RunDeployScript(UnpackedFolder(), L"uninstall.cmd", L" /currentuser"), 0u);
+    EXPECT_EQ(CommandKeyRecords(Branch::User), none);
+    EXPECT_FALSE(FolderExists(target));
+    ExpectTheTenKeys(programs.Tolvex(), kStagedCaptions);
+    EXPECT_EQ(RunDeployScript(UnpackedFolder(), L"uninstall.cmd"), 0u);
+    RemoveFolder(local);
 }
 
 TEST_F(PackageTest, InstallWithoutTheCompanionChangesNothing) {
