@@ -61,7 +61,9 @@ endfunction()
 # Writes the source beside the folders "program" and "deploy" of the files and the icon
 # "program/Install.ico"; the lists command_key_* hold the ten keys (command_keys.cmake),
 # the variables tolvex_caption_N and tolvex_caption_formatted_N the captions
-# (app/msi_captions).
+# (app/msi_captions). ALLUSERS=2 without MSIINSTALLPERUSER installs for all users, with
+# MSIINSTALLPERUSER=1 for one; InstallScope="perUser" only keeps wixl from writing
+# ALLUSERS=1.
 function(write_msi_source path version)
     fixed_guid(product_code "product ${version}")
     files_component(program program program "Install.exe;Install.ini;ReadMe.txt;LICENSE.txt;CHANGELOG.md")
