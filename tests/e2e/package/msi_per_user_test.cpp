@@ -66,7 +66,10 @@ protected:
     }
     void TearDown() override {
         for (const std::wstring& product : InstalledProducts()) {
-            Msiexec(L"/x " + product + L" " + kForTheUser);
+            std::wstring removal = L"/x " + product;
+            removal += L" ";
+            removal += kForTheUser;
+            Msiexec(removal);
         }
         MsiTest::TearDown();
         RemoveUsersKeys();
