@@ -1,6 +1,7 @@
 # Builds the Windows Installer package Tolvex-Install-<version>-win64.msi with wixl from a
 # source that it writes here: the package's files and the companion's into
-# [ProgramFiles64Folder]Tolvex, and the ten command keys of the program's own table with
+# [ProgramFiles64Folder]Tolvex (the user's programs folder when installed for one user),
+# and the ten command keys of the program's own table, under the context's Software\Classes, with
 # the captions of the Install.ini that it installs, read by the host tool msi_captions as
 # the program reads them, one feature per command, the property TARGETS (both, files or
 # folders) choosing the keys of each. The same inputs give the same bytes: the files'

@@ -40,7 +40,7 @@ endfunction()
 function(key_component out target number path subkey formatted_caption)
     fixed_guid(guid "component ${target}${number}")
     xml_text(caption "${formatted_caption}")
-    set(root "Root=\"HKLM\" Type=\"string\"")
+    set(root "${tolvex_context_root} Type=\"string\"")
     string(CONCAT text
         "<Component Id=\"${target}${number}\" Guid=\"${guid}\" Win64=\"yes\">\n"
         "  <RegistryValue ${root} Key=\"Software\\Classes\\${path}\" Value=\"${caption}\" KeyPath=\"yes\"/>\n"
@@ -61,7 +61,9 @@ endfunction()
 # Writes the source beside the folders "program" and "deploy" of the files and the icon
 # "program/Install.ico"; the lists command_key_* hold the ten keys (command_keys.cmake),
 # the variables tolvex_caption_N and tolvex_caption_formatted_N the captions
-# (app/msi_captions).
+# (app/msi_captions). ALLUSERS=2 without MSIINSTALLPERUSER installs for all users, with
+# MSIINSTALLPERUSER=1 for one; InstallScope="perUser" only keeps wixl from writing
+# ALLUSERS=1.
 function(write_msi_source path version)
     fixed_guid(product_code "product ${version}")
     files_component(program program program "Install.exe;Install.ini;ReadMe.txt;LICENSE.txt;CHANGELOG.md")
@@ -94,13 +96,14 @@ function(write_msi_source path version)
 <Product Id=\"${product_code}\" Name=\"${tolvex_product_name}\" Version=\"${version}\"
          Manufacturer=\"${tolvex_manufacturer}\" UpgradeCode=\"${tolvex_upgrade_code}\"
          Language=\"1041\" Codepage=\"932\">
-  <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\"
+  <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perUser\"
            Languages=\"1041\" SummaryCodepage=\"932\" Description=\"${tolvex_product_name} ${version}\"/>
   <MajorUpgrade DowngradeErrorMessage=\"このバージョンより新しい Tolvex がすでにインストールされています。\"/>
   <Media Id=\"1\" Cabinet=\"tolvex.cab\" EmbedCab=\"yes\"/>
   <Icon Id=\"Install.ico\" SourceFile=\"program/Install.ico\"/>
   <Property Id=\"ARPPRODUCTICON\" Value=\"Install.ico\"/>
   <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
+  <Property Id=\"ALLUSERS\" Value=\"2\"/>
 ${targets_actions}  <Condition Message=\"TARGETS には both、files、folders のどれかを指定してください。\">Installed AND REMOVE ~= \"ALL\" OR TARGETS ~= \"both\" OR TARGETS ~= \"files\" OR TARGETS ~= \"folders\"</Condition>
   <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
   <Directory Id=\"ProgramFiles64Folder\">

@@ -6,7 +6,8 @@
 # each whole command key with the package; each command key's component and its clear_
 # component standing only for their targets (wixl takes no component condition) and
 # transitive, so that a reinstall with other targets swaps them; TARGETS secure, so that a
-# managed install passes it to the server side.
+# managed install passes it to the server side. Every key's root is -1, which follows the
+# installation context: HKLM for all users, HKCU for one.
 
 # A table of the database as msiinfo exports it.
 function(exported_table out database table)
@@ -41,14 +42,15 @@ function(msi_table_arguments out secure_query digest folder database)
     set(crlf "\r\n")
     file(WRITE "${folder}/_ForceCodepage.idt" "${crlf}${crlf}932\t_ForceCodepage${crlf}")
     set(remove_rows "RemoveRegistry\tRoot\tKey\tName\tComponent_${crlf}s72\ti2\tl255\tL255\ts72${crlf}RemoveRegistry\tRemoveRegistry${crlf}")
-    set(queries)
+    # wixl writes the root HKMU as 4, which Windows Installer does not know.
+    set(queries -q "UPDATE `Registry` SET `Root` = -1 WHERE `Root` = 4")
     foreach(target number key IN ZIP_LISTS command_key_targets command_key_numbers command_key_paths)
         set(component ${target}${number})
         set(clear clear_${component})
         foreach(id ${component} ${clear})
-            string(APPEND remove_rows "Tolvex_${id}\t2\tSoftware\\Classes\\${key}\t-\t${id}${crlf}")
+            string(APPEND remove_rows "Tolvex_${id}\t-1\tSoftware\\Classes\\${key}\t-\t${id}${crlf}")
         endforeach()
-        list(APPEND queries -q "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('TolvexRemove_${component}', 2, 'Software\\Classes\\${key}', '-', '${component}')")
+        list(APPEND queries -q "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('TolvexRemove_${component}', -1, 'Software\\Classes\\${key}', '-', '${component}')")
         if(target STREQUAL "files")
             set(other folders)
         else()

@@ -2,7 +2,8 @@
 # manifest version 1.6.0, into output/Tolvex.Tolvex/<version>: the version manifest, the
 # default locale ja-JP, the locale en-US and the installer manifest, whose product code,
 # upgrade code and hash are read from the built package and whose release date is the
-# commit's (the SOURCE_DATE_EPOCH of the build).
+# commit's (the SOURCE_DATE_EPOCH of the build). It installs for all users (Scope machine) or,
+# with MSIINSTALLPERUSER=1, for one user (Scope user).
 #   cmake -D version=... -D msi=<.msi> -D url=<https URL of the release folder>
 #         -D epoch=<file> -D output=<folder> -P winget.cmake
 if(NOT url MATCHES "^https://[^/ ]+")
@@ -59,7 +60,6 @@ write_locale(locale en-US
              "Adds commands that copy file names and paths to the context menu of the Explorer.")
 file(WRITE "${folder}/${id}.installer.yaml" "${schema}.installer.1.6.0.schema.json
 ${head}InstallerType: msi
-Scope: machine
 ProductCode: '${ProductCode}'
 ReleaseDate: ${release_date}
 AppsAndFeaturesEntries:
@@ -70,8 +70,15 @@ AppsAndFeaturesEntries:
   UpgradeCode: '${UpgradeCode}'
 Installers:
 - Architecture: x64
+  Scope: machine
   InstallerUrl: ${url}/${msi_name}
   InstallerSha256: ${hash}
+- Architecture: x64
+  Scope: user
+  InstallerUrl: ${url}/${msi_name}
+  InstallerSha256: ${hash}
+  InstallerSwitches:
+    Custom: MSIINSTALLPERUSER=1
 ManifestType: installer
 ${tail}")
 message(STATUS "${folder}: the manifests of ${msi_name}")

@@ -13,7 +13,6 @@
 #include <windows.h>
 
 #include <msi.h>
-#include <msiquery.h>
 
 namespace tolvex::e2e {
 namespace {
@@ -28,28 +27,6 @@ void PutForeignValues() {
                                   sizeof(wchar_t)),
                   ERROR_SUCCESS);
     }
-}
-
-// The first column of each row that the query gives from the package's database.
-std::vector<std::wstring> QueryPackage(const std::wstring& name, const wchar_t* query) {
-    std::vector<std::wstring> rows;
-    MSIHANDLE database = 0;
-    MSIHANDLE view = 0;
-    EXPECT_EQ(MsiOpenDatabaseW(MsiPath(name).c_str(), MSIDBOPEN_READONLY, &database),
-              UINT{ERROR_SUCCESS});
-    EXPECT_EQ(MsiDatabaseOpenViewW(database, query, &view), UINT{ERROR_SUCCESS}) << query;
-    MsiViewExecute(view, 0);
-    MSIHANDLE record = 0;
-    while (MsiViewFetch(view, &record) == ERROR_SUCCESS) {
-        wchar_t text[512] = L"";
-        DWORD size = 512;
-        MsiRecordGetStringW(record, 1, text, &size);
-        rows.emplace_back(text);
-        MsiCloseHandle(record);
-    }
-    MsiCloseHandle(view);
-    MsiCloseHandle(database);
-    return rows;
 }
 
 TEST_F(MsiTest, TheKeysAreTheDialogsOverForeignValuesAndGoWholeWithThePackage) {

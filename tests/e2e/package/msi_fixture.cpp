@@ -3,6 +3,7 @@
 #include "tests/e2e/driver/run_program.h"
 
 #include <msi.h>
+#include <msiquery.h>
 
 namespace tolvex::e2e {
 
@@ -37,6 +38,27 @@ std::wstring ProductInfo(const std::wstring& product, const wchar_t* property) {
     DWORD size = MAX_PATH;
     MsiGetProductInfoW(product.c_str(), property, value, &size);
     return value;
+}
+
+std::vector<std::wstring> QueryPackage(const std::wstring& name, const wchar_t* query) {
+    std::vector<std::wstring> rows;
+    MSIHANDLE database = 0;
+    MSIHANDLE view = 0;
+    EXPECT_EQ(MsiOpenDatabaseW(MsiPath(name).c_str(), MSIDBOPEN_READONLY, &database),
+              UINT{ERROR_SUCCESS});
+    EXPECT_EQ(MsiDatabaseOpenViewW(database, query, &view), UINT{ERROR_SUCCESS}) << query;
+    MsiViewExecute(view, 0);
+    MSIHANDLE record = 0;
+    while (MsiViewFetch(view, &record) == ERROR_SUCCESS) {
+        wchar_t text[512] = L"";
+        DWORD size = 512;
+        MsiRecordGetStringW(record, 1, text, &size);
+        rows.emplace_back(text);
+        MsiCloseHandle(record);
+    }
+    MsiCloseHandle(view);
+    MsiCloseHandle(database);
+    return rows;
 }
 
 bool FileExists(const std::wstring& path) {

@@ -32,6 +32,8 @@ std::wstring InstalledFolder();
 // The product codes of the installed versions of the package.
 std::vector<std::wstring> InstalledProducts();
 std::wstring ProductInfo(const std::wstring& product, const wchar_t* property);
+// The first column of each row that the query gives from the package's database.
+std::vector<std::wstring> QueryPackage(const std::wstring& name, const wchar_t* query);
 bool FileExists(const std::wstring& path);
 
 class MsiTest : public PackageTest {

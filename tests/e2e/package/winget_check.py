@@ -66,7 +66,7 @@ def field_faults(where, fields):
     """The faults of the fields of one mapping by the patterns, enumerations and lengths."""
     faults = []
     for name, value in fields.items():
-        if name in ("Installers", "AppsAndFeaturesEntries", "ReleaseDate"):
+        if name in ("Installers", "AppsAndFeaturesEntries", "ReleaseDate", "InstallerSwitches"):
             continue
         if not isinstance(value, str):
             faults.append(f"{where}: {name} is not a text: {value!r}")
@@ -128,7 +128,9 @@ def package_faults(installer, msi):
     entries = installer.get("AppsAndFeaturesEntries") or [{}]
     expected = {
         "InstallerType": (installer.get("InstallerType"), "msi"),
-        "Scope": (installer.get("Scope"), "machine"),
+        "Scope": (installer.get("Scope"), None),
+        "scopes": (sorted(item.get("Scope", "") for item in installer.get("Installers") or []),
+                   ["machine", "user"]),
         "ProductCode": (installer.get("ProductCode"), properties.get("ProductCode")),
         "entry ProductCode": (entries[0].get("ProductCode"), properties.get("ProductCode")),
         "entry UpgradeCode": (entries[0].get("UpgradeCode"), properties.get("UpgradeCode")),
@@ -144,6 +146,12 @@ def package_faults(installer, msi):
                           f"not the package's {digest}")
         if item.get("Architecture") != "x64":
             faults.append(f"installer: Architecture {item.get('Architecture')!r}")
+        # For one user through Windows Installer's own switch; for all users the default.
+        custom = (item.get("InstallerSwitches") or {}).get("Custom")
+        wanted = "MSIINSTALLPERUSER=1" if item.get("Scope") == "user" else None
+        if custom != wanted:
+            faults.append(f"installer: the {item.get('Scope')} scope's switches {custom!r}, "
+                          f"not {wanted!r}")
         url = item.get("InstallerUrl", "")
         if not url.startswith("https://") or not url.endswith("/" + os.path.basename(msi)):
             faults.append(f"installer: InstallerUrl {url!r} is not the package's")
