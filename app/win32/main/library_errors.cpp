@@ -3,8 +3,8 @@
 // exceptions that carry a message, and it defines them all in one object, whose message
 // classes bring in both of the library's string implementations: 55 KB of Install.exe.
 // Nothing in Install.exe catches these errors, so each ends the program through
-// std::terminate, as such an exception does. Running out of memory stays an exception:
-// the library's nothrow new, which its sorting's buffer asks for, catches it.
+// std::terminate, as such an exception does. An allocator's request for more than there
+// can be stays the exception, without a message, that the library throws.
 #include <exception>
 #include <new>
 #include <string>
