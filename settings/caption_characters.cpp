@@ -32,6 +32,9 @@ constexpr Range kCaptionRanges[] = {
 }  // namespace
 
 bool IsCaptionCharacter(char32_t code) {
+    // The blocks most characters of a settings file are in, before the search.
+    if (code < 0x80) return code != 0;
+    if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3000 && code <= 0x30FF)) return true;
     const Range* after =
         std::upper_bound(std::begin(kCaptionRanges), std::end(kCaptionRanges), code,
                          [](char32_t value, const Range& range) { return value < range.first; });
