@@ -99,9 +99,9 @@ int wmain(int argc, wchar_t** argv) {
     SettingsBenchWorld world;
     std::string captions;
     bool refused = false;
-    const std::string bytes =
-        what == L"decode" || what == L"convert" || what == L"check" ? FileBytes(world, path)
-                                                                    : std::string();
+    const std::string bytes = what == L"decode" || what == L"convert" || what == L"check"
+                                  ? FileBytes(world, path)
+                                  : std::string();
     const Stopwatch stopwatch;
     if (what == L"decode") {
         captions = std::to_string(DecodeSettingsFile(bytes, world.system).text.size());
