@@ -38,6 +38,7 @@ int Make(const std::string& error, std::size_t one) {
         text.reserve(text.max_size() + one);
     } else if (error == "null_text") {
         const char* volatile none = nullptr;
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.StringChecker): the error that this makes.
         const std::string copy(none);
         made = copy.data();
     } else if (error == "beyond_largest") {
