@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/unicode_text.h"
+
 namespace tolvex {
 namespace {
 
@@ -29,9 +31,17 @@ constexpr Range kCaptionRanges[] = {
     {0x1F000, 0x1FAFF},  // emoji and pictographs
 };
 
+// ASCII but NUL, kana and the unified ideographs: the blocks that most characters of a
+// settings file are in, told before the search.
+inline bool IsInCommonBlock(char32_t code) {
+    return (code - 1 < 0x7F) || (code - 0x4E00 <= 0x9FFF - 0x4E00) ||
+           (code - 0x3000 <= 0x30FF - 0x3000);
+}
+
 }  // namespace
 
 bool IsCaptionCharacter(char32_t code) {
+    if (IsInCommonBlock(code)) return true;
     const Range* after =
         std::upper_bound(std::begin(kCaptionRanges), std::end(kCaptionRanges), code,
                          [](char32_t value, const Range& range) { return value < range.first; });
@@ -44,10 +54,11 @@ bool IsInvisibleControl(char32_t code) {
 }
 
 bool HoldsOnlyCaptionCharacters(std::wstring_view text) {
-    Characters characters(text);
-    char32_t code = 0;
-    while (characters.Next(code)) {
-        if (!IsCaptionCharacter(code)) return false;
+    std::size_t units = 1;
+    for (std::size_t at = 0; at < text.size(); at += units) {
+        units = 1;
+        if (IsInCommonBlock(static_cast<char32_t>(text[at]))) continue;
+        if (!IsCaptionCharacter(WideCodePointAt(text, at, units))) return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,11 +43,17 @@ struct Utf8Reading {
     bool Valid() const { return broken == 0; }
     // Mostly UTF-8 of characters a caption holds, with a few bytes that form none: a file
     // written in UTF-8 and then damaged, which no other encoding reads as meant.
-    bool Damaged() const {
-        constexpr std::size_t kCharactersPerBrokenByte = 3;
-        return broken > 0 && multiByte >= kCharactersPerBrokenByte * broken &&
-               HoldsOnlyCaptionCharacters(text);
+    bool Damaged() const { return MayBeDamaged() && HoldsOnlyCaptionCharacters(text); }
+    bool MayBeDamaged() const {
+        return broken > 0 && multiByte >= kCharactersPerBrokenByte * broken;
     }
+    // Whether the bytes still to come, `rest` of them, can make the reading valid or
+    // damaged: no more than one sequence of two bytes or more in each two.
+    bool MayStillMatter(std::size_t rest) const {
+        return broken == 0 || multiByte + rest / 2 >= kCharactersPerBrokenByte * broken;
+    }
+
+    static constexpr std::size_t kCharactersPerBrokenByte = 3;
 };
 
 // A sequence of UTF-8 bytes: how many bytes it takes, and whether they form a character
@@ -83,30 +90,58 @@ Sequence SequenceAt(std::string_view bytes, std::size_t pos) {
     return {at - pos, at == pos + length};
 }
 
-Utf8Reading ReadUtf8(std::string_view bytes) {
+// The character of a sequence that forms one.
+char32_t CodeOf(std::string_view sequence) {
+    auto code = static_cast<char32_t>(static_cast<unsigned char>(sequence[0]));
+    if (sequence.size() == 1) return code;
+    code &= 0x7F >> sequence.size();
+    for (const char byte : sequence.substr(1)) {
+        code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+    }
+    return code;
+}
+
+// How many bytes from `pos` on are ASCII, eight at a time where it can: most of a settings
+// file is, in any encoding.
+std::size_t AsciiRunAt(std::string_view bytes, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = pos;
+    std::uint64_t eight = 0;
+    while (at + sizeof eight <= bytes.size()) {
+        std::memcpy(&eight, bytes.data() + at, sizeof eight);
+        if ((eight & kHighBits) != 0) break;
+        at += sizeof eight;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at - pos;
+}
+
+// The bytes read as UTF-8, with the text when `withText`; a run of bytes that form nothing
+// is one fault, as an overlong E0 80 AF is, and each of its sequences reads as '?'. Without
+// the text, it stops as soon as the reading can be neither valid nor damaged, which the
+// bytes of another encoding show within their first part.
+Utf8Reading ReadUtf8(std::string_view bytes, bool withText) {
     Utf8Reading out;
+    if (withText) out.text.reserve(bytes.size());
     bool lastBroken = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const auto [length, valid] = SequenceAt(bytes, pos);
-        if (!valid) {
-            // A run of bytes that form nothing is one fault, as an overlong E0 80 AF is.
-            if (!lastBroken) ++out.broken;
-            lastBroken = true;
-            out.text += kUnreadable;
-            pos += length;
+        if (const std::size_t ascii = AsciiRunAt(bytes, pos); ascii > 0) {
+            if (withText) out.text.append(bytes.begin() + pos, bytes.begin() + pos + ascii);
+            pos += ascii;
+            lastBroken = false;
             continue;
         }
-        auto code = static_cast<char32_t>(static_cast<unsigned char>(bytes[pos]));
-        if (length > 1) {
-            code &= 0x7F >> length;
-            for (std::size_t at = pos + 1; at < pos + length; ++at) {
-                code = (code << 6) | (static_cast<unsigned char>(bytes[at]) & 0x3F);
-            }
+        const auto [length, valid] = SequenceAt(bytes, pos);
+        if (valid) {
             ++out.multiByte;
+            if (withText) AppendWide(out.text, CodeOf(bytes.substr(pos, length)));
+        } else {
+            if (!lastBroken) ++out.broken;
+            if (withText) out.text += kUnreadable;
+            if (!withText && !out.MayStillMatter(bytes.size() - pos - length)) return out;
         }
-        AppendWide(out.text, code);
-        lastBroken = false;
+        lastBroken = !valid;
         pos += length;
     }
     return out;
@@ -169,13 +204,17 @@ bool IsAscii(std::string_view bytes) {
 // forms only by three rare kanji (縺, 繧, 繝) before a byte of 80 to BF, and where its
 // reading looks like UTF-8 read in it.
 SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
-    Utf8Reading utf8 = ReadUtf8(bytes);
     if (IsAscii(bytes)) {
-        const bool plausible = HoldsOnlyCaptionCharacters(utf8.text);  // no NUL
-        return {std::move(utf8.text), plausible, SettingsEncoding::Utf8};
+        Utf8Reading ascii = ReadUtf8(bytes, true);
+        const bool plausible = HoldsOnlyCaptionCharacters(ascii.text);  // no NUL
+        return {std::move(ascii.text), plausible, SettingsEncoding::Utf8};
     }
+    // The text is made only for bytes that may be UTF-8, valid or damaged.
+    Utf8Reading utf8 = ReadUtf8(bytes, false);
+    if (utf8.Valid() || utf8.MayBeDamaged()) utf8 = ReadUtf8(bytes, true);
     const std::uint32_t systemCodePage = system.AnsiCodePage();
     SystemCodePageText shown = system.FromCodePage(systemCodePage, bytes);
+    SystemCodePageText japanese;
     // A file refused shows as its system code page reading.
     const auto refused = [&shown] {
         return SettingsText{std::move(shown.text), false, SettingsEncoding::SystemCodePage};
@@ -187,12 +226,13 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
     }
     const bool utf8Uncommon = utf8Plausible && HoldsUncommonIdeograph(utf8.text);
     bool japanesePlausible = false;
-    std::vector<SettingsText> plausible;
-    if (utf8Plausible) plausible.push_back({std::move(utf8.text), true, SettingsEncoding::Utf8});
+    std::vector<SettingsEncoding> plausible;
+    if (utf8Plausible) plausible.push_back(SettingsEncoding::Utf8);
     for (const std::uint32_t codePage : CodePagesToTry(systemCodePage)) {
         if (utf8Plausible && !IsDoubleByteCodePage(codePage)) continue;
         const bool ofTheSystem = codePage == systemCodePage;
-        SystemCodePageText read = ofTheSystem ? shown : system.FromCodePage(codePage, bytes);
+        if (!ofTheSystem) japanese = system.FromCodePage(codePage, bytes);
+        const SystemCodePageText& read = ofTheSystem ? shown : japanese;
         if (!read.whole || !HoldsOnlyCaptionCharacters(read.text) ||
             !HasTheShapeOf(codePage, bytes, read.text)) {
             continue;
@@ -204,16 +244,19 @@ SettingsText ReadUnmarked(std::string_view bytes, const SystemInfo& system) {
             continue;
         }
         japanesePlausible = japanesePlausible || codePage == kJapaneseCodePage;
-        plausible.push_back(
-            {std::move(read.text), true,
-             ofTheSystem ? SettingsEncoding::SystemCodePage : SettingsEncoding::JapaneseCodePage});
+        plausible.push_back(ofTheSystem ? SettingsEncoding::SystemCodePage
+                                        : SettingsEncoding::JapaneseCodePage);
     }
     // An old file of code page 932 read as UTF-8 yields ideographs of the whole block (遲ア
     // as 筃A), a fifth of which no caption in Japanese or Chinese holds: such a reading,
     // which is the first, yields to the one of code page 932.
     if (utf8Uncommon && japanesePlausible) plausible.erase(plausible.begin());
-    if (plausible.size() == 1) return std::move(plausible.front());
-    return refused();
+    if (plausible.size() != 1) return refused();
+    const SettingsEncoding taken = plausible.front();
+    std::wstring& text = taken == SettingsEncoding::Utf8             ? utf8.text
+                         : taken == SettingsEncoding::SystemCodePage ? shown.text
+                                                                     : japanese.text;
+    return {std::move(text), true, taken};
 }
 
 }  // namespace
@@ -222,7 +265,7 @@ SettingsText DecodeSettingsFile(std::string_view bytes, const SystemInfo& system
     if (bytes.starts_with(kUtf16LeMark)) return ReadUtf16(bytes.substr(2), false);
     if (bytes.starts_with(kUtf16BeMark)) return ReadUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf8Mark)) {
-        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()));
+        Utf8Reading read = ReadUtf8(bytes.substr(kUtf8Mark.size()), true);
         return {std::move(read.text), read.Valid(), SettingsEncoding::Utf8Marked};
     }
     if (bytes.find('\0') != std::string_view::npos) {

@@ -6,8 +6,10 @@
 //   switch    /install: the file read once, the captions of its plan and their check;
 //   decode    the file's bytes decoded as the settings module decodes them (not timed:
 //             the read);
-//   convert   one MultiByteToWideChar of the file's bytes in the system's code page, into
-//             room for a character a byte (not timed: the read).
+//   convert   one MultiByteToWideChar of the file's bytes in code page 932, into room for a
+//             character a byte (not timed: the read);
+//   check     the same with MB_ERR_INVALID_CHARS, which tells bytes that form no character,
+//             as the decode must.
 // It prints "settings_<what> <milliseconds>" for the run, and the captions it read, so
 // that a run that reads nothing shows.
 #include <cstdio>
@@ -47,11 +49,11 @@ std::string FileBytes(const SettingsBenchWorld& world, const std::wstring& path)
     return bytes;
 }
 
-std::size_t Converted(const std::string& bytes) {
+std::size_t Converted(const std::string& bytes, DWORD flags) {
     std::wstring text(bytes.size(), L'\0');
     const int length = static_cast<int>(bytes.size());
     return static_cast<std::size_t>(
-        MultiByteToWideChar(932, 0, bytes.data(), length, text.data(), length));
+        MultiByteToWideChar(932, flags, bytes.data(), length, text.data(), length));
 }
 
 std::string Platform(const std::string& path) {
@@ -88,8 +90,8 @@ int wmain(int argc, wchar_t** argv) {
     using namespace tolvex::bench;
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: tolvex_settings_bench platform|startup|install|switch|decode|convert "
-                     "FILE\n");
+                     "usage: tolvex_settings_bench platform|startup|install|switch|decode|convert|"
+                     "check FILE\n");
         return 2;
     }
     const std::wstring what = argv[1];
@@ -97,13 +99,16 @@ int wmain(int argc, wchar_t** argv) {
     SettingsBenchWorld world;
     std::string captions;
     bool refused = false;
-    const std::string bytes =
-        what == L"decode" || what == L"convert" ? FileBytes(world, path) : std::string();
+    const std::string bytes = what == L"decode" || what == L"convert" || what == L"check"
+                                  ? FileBytes(world, path)
+                                  : std::string();
     const Stopwatch stopwatch;
     if (what == L"decode") {
         captions = std::to_string(DecodeSettingsFile(bytes, world.system).text.size());
     } else if (what == L"convert") {
-        captions = std::to_string(Converted(bytes));
+        captions = std::to_string(Converted(bytes, 0));
+    } else if (what == L"check") {
+        captions = std::to_string(Converted(bytes, MB_ERR_INVALID_CHARS));
     } else if (what == L"platform") {
         captions = Platform(world.ansi->ToAnsi(path));
     } else {

@@ -1,6 +1,7 @@
 # The settings file's rows of ./bench, sourced by it: the module's cost per action against
 # fifteen GetPrivateProfileStringA calls on the same file, and its decode of code page 932
-# against one MultiByteToWideChar, each run a fresh process, the contenders in turn, on
+# against one MultiByteToWideChar (and, for information, one that also checks the bytes,
+# as the decode must), each run a fresh process, the contenders in turn, on
 # one CPU. Uses add_paired_row, median, $win_bench and $log of ./bench.
 
 readonly settings_rounds=${TOLVEX_SETTINGS_ROUNDS:-11}
@@ -52,4 +53,6 @@ bench_settings() {
     done
     settings_pair decode convert "$settings_files/cp932-10000000.ini" \
         "Settings decode / one MultiByteToWideChar, 10 MB cp932" 1.1
+    settings_pair decode check "$settings_files/cp932-10000000.ini" \
+        "(Settings decode / one MultiByteToWideChar that checks the bytes, 10 MB cp932)" -
 }

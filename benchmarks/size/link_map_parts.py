@@ -21,7 +21,8 @@ PARTS = [
     ("libstdc++ and libgcc: exceptions, their unwinding, thread-safe statics",
      r"^(libstdc\+\+|libsupc\+\+|libgcc|libgcc_eh)\.a\("),
     ("MinGW's printf and floating-point formatting (libmingwex)", r"^libmingwex\.a\("),
-    ("winpthread, which the compiler's POSIX threads model needs", r"^libpthread\.a\("),
+    ("winpthread: the locks and thread-local storage of the C++ library (POSIX threads)",
+     r"^libpthread\.a\("),
 ]
 REST = "start-up code, the C runtime's rest, the import tables, headers and alignment"
 

@@ -163,6 +163,10 @@ TEST(SettingsEncodingRule, ReadsTheFilesThatEarlierRulesReadWrong) {
         {"CutUtf8On1252", 1252, Settings("", katakanaUtf8 + "\xE3\x83" + katakanaUtf8),
          std::nullopt},
         {"StrayByteOn936", 936, Settings("", katakanaUtf8 + "\x80" + katakanaUtf8), std::nullopt},
+        // A cut before the characters that tell it damaged UTF-8 (ééé), which code page 932
+        // reads as half-width katakana: the count of UTF-8 sequences reaches them.
+        {"CutBeforeLatinUtf8On932", 932, Settings("", "\xC3\xC3\xA9\xC3\xA9\xC3\xA9"),
+         std::nullopt},
         // UTF-8 whose reading in code page 932 holds private use (E2 91 A0 as a kanji and
         // U+F8F0) or is cut (F0 9F as a private use character, then 98 80).
         {"Utf8SymbolOn932", 932, Settings("", "Copy \xE2\x91\xA0"), L"Copy ①"},
