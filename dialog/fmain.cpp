@@ -93,7 +93,7 @@ void Fmain::OnListChanged() {
 
 void Fmain::ChooseFont() {
     for (const wchar_t* candidate : kFontCandidates) {
-        if (FontInstalled(services_.toolkit, candidate)) {
+        if (services_.toolkit.ScreenFontInstalled(candidate)) {
             ApplyFormFont(form_, candidate, kFontSize);
             return;
         }
