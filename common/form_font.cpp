@@ -76,6 +76,10 @@ void ApplySize(ControlFont& font, const std::wstring& sizeText) {
 
 }  // namespace
 
+bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName) {
+    return toolkit.ScreenFontInstalled(faceName);
+}
+
 void ApplyFormFont(ControlCollection& dialog, const std::wstring& faceName,
                    const std::wstring& sizeText) {
     for (FormControl* control : dialog.Controls()) {

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "platform/form_controls.h"
+#include "platform/toolkit.h"
 
 namespace tolvex {
 
 // The Japanese character set of the Windows font model (Shift JIS).
 inline constexpr int kShiftJisCharset = 128;
+
+// True when one of the screen fonts has exactly this face name.
+bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName);
 
 // Gives every control of the dialog the face name with the Japanese character set,
 // and the size in points to every control whose size is not 9 points. Timers, images,

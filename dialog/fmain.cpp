@@ -93,7 +93,7 @@ void Fmain::OnListChanged() {
 
 void Fmain::ChooseFont() {
     for (const wchar_t* candidate : kFontCandidates) {
-        if (services_.toolkit.ScreenFontInstalled(candidate)) {
+        if (FontInstalled(services_.toolkit, candidate)) {
             ApplyFormFont(form_, candidate, kFontSize);
             return;
         }
