@@ -77,8 +77,7 @@ void ApplySize(ControlFont& font, const std::wstring& sizeText) {
 }  // namespace
 
 bool FontInstalled(Toolkit& toolkit, const std::wstring& faceName) {
-    const std::vector<std::wstring> fonts = toolkit.ScreenFonts();
-    return std::find(fonts.begin(), fonts.end(), faceName) != fonts.end();
+    return toolkit.ScreenFontInstalled(faceName);
 }
 
 void ApplyFormFont(ControlCollection& dialog, const std::wstring& faceName,

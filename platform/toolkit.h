@@ -27,8 +27,9 @@ public:
                                                  const std::wstring& title,
                                                  const std::wstring& defaultAnswer,
                                                  const std::wstring& helpFile, int helpTopic) = 0;
-    // The face names of the screen fonts, in the platform's order.
-    virtual std::vector<std::wstring> ScreenFonts() = 0;
+    // Whether a screen font's family has exactly this face name, as the platform names
+    // its families.
+    virtual bool ScreenFontInstalled(const std::wstring& faceName) = 0;
     // Tells the shell that file associations changed, so Explorer rereads its menus.
     virtual void NotifyAssociationsChanged() = 0;
 };

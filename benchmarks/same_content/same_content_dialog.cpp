@@ -1,7 +1,8 @@
 // The set-up dialog's window as a bare Win32 program: the same window, controls,
 // captions, creation order, font, size, icon and manifest, the five items checked as on a
-// machine where nothing is installed, and nothing else: no settings file, no registry,
-// no file checks. The start-up benchmark measures it as what showing exactly that window
+// machine where nothing is installed and the line of the scope for all users (the scope
+// of an administrator, which Wine's user is), and nothing else: no settings file, no
+// registry, no file checks. The start-up benchmark measures it as what showing exactly that window
 // costs, the reference for Install.exe.
 #include <windows.h>
 
@@ -71,7 +72,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   nullptr, instance, nullptr);
     const UINT dpi = GetDpiForWindow(window);
     const auto px = [dpi](int twips) { return MulDiv(twips, static_cast<int>(dpi), 1440); };
-    RECT frame{0, 0, px(4080), px(3150)};
+    RECT frame{0, 0, px(4080), px(3750)};
     AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -112,6 +113,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         {L"BUTTON", L"ヒント", child | BS_GROUPBOX, 0, 60, 1920, 3975, 1095},
         {L"STATIC", L" ", label, 0, 300, 2160, 3375, 735},
         {L"STATIC", L"ｲﾝｽﾄｰﾙする項目にチェックを入れてください", label, 0, 240, 120, 3345, 180},
+        {L"STATIC", L"このコンピューターのすべてのユーザーの\r\nメニューに追加します", label, 0,
+         240, 3090, 3720, 540},
     };
     HWND windows[sizeof children / sizeof children[0]] = {};
     int id = 1000;
@@ -126,18 +129,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     HWND list = windows[0];
     HWND uninstall = windows[2];
     HWND frameBox = windows[6];
-    HWND heading = windows[8];
     SetWindowPos(frameBox, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    // The heading fitted to its text.
-    HDC dc = GetDC(heading);
-    HGDIOBJ previous = SelectObject(dc, font);
-    RECT extent{};
-    DrawTextW(dc, children[8].caption, -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(heading, dc);
-    SetWindowPos(heading, nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The heading and the line of the scope fitted to their text.
+    constexpr int fitted[] = {8, 9};
+    for (const int i : fitted) {
+        HDC dc = GetDC(windows[i]);
+        HGDIOBJ previous = SelectObject(dc, font);
+        RECT extent{};
+        DrawTextW(dc, children[i].caption, -1, &extent, DT_CALCRECT | DT_NOPREFIX);
+        SelectObject(dc, previous);
+        ReleaseDC(windows[i], dc);
+        SetWindowPos(windows[i], nullptr, 0, 0, extent.right, extent.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     PHASE_MARK("controls made");
 

@@ -10,6 +10,11 @@
 #include "dialog/fmain.h"
 #include "dialog/fmain_layout.h"
 #include "platform/win32/program_start.h"
+#include "platform/win32/starter_console.h"
+#include "registration/command_switches.h"
+#include "registration/install_scope.h"
+
+#include <optional>
 
 #include <windows.h>
 
@@ -35,26 +40,33 @@ private:
 }  // namespace
 }  // namespace tolvex::bench
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     using namespace tolvex::bench;
     Mark("main");
     WatchForIdle(tolvex::kFmainCaption);
-    // As in Install.exe: the DLL search restricted, then the common controls loaded from
-    // the system folder; the one instance is taken right before the window is shown.
+    // As in Install.exe: the DLL search restricted, the switches read, then the common
+    // controls loaded from the system folder; the scope follows the process's account;
+    // the one instance is taken right before the window is shown.
     tolvex::RestrictDllSearch();
+    const std::optional<tolvex::CommandSwitches> switches =
+        tolvex::ParseSwitches(tolvex::ProgramArguments(arguments));
     tolvex::RegisterControlClasses();
     Mark("common controls");
     int result = 0;
     {
         TimedWorld world;
-        tolvex::Win32Form form(tolvex::FmainLayout(), world.real.app);
-        tolvex::Fmain dialog(world.services, form, world.real.account);
+        const tolvex::ScopeSwitch asked = switches ? switches->scope : tolvex::ScopeSwitch::None;
+        const tolvex::ScopeDecision decision =
+            tolvex::DecideScope(world.real.account.Facts(), asked);
+        tolvex::Win32Form form(tolvex::FmainLayout(decision.scope.scope), world.real.app);
+        tolvex::Fmain dialog(world.services, form, world.real.account, decision.scope);
         Mark("platform made");
         MarkedLoad events(dialog);
         tolvex::OneDialogAtATime oneDialog;
-        if (!form.Load(events)) {
+        if (decision.refusal != tolvex::ScopeRefusal::None || !form.Load(events)) {
             result = 1;
-        } else if (!form.Closed() && oneDialog.Take(tolvex::kFmainCaption, world.toolkit)) {
+        } else if (!form.Closed() && oneDialog.Take(tolvex::kFmainCaption, world.toolkit,
+                                                    asked == tolvex::ScopeSwitch::AllUsers)) {
             result = form.ShowAndRun();
         }
     }

@@ -147,8 +147,8 @@ public:
                                          const std::wstring& helpFile, int helpTopic) override {
         return real_.InputBox(prompt, title, defaultAnswer, helpFile, helpTopic);
     }
-    std::vector<std::wstring> ScreenFonts() override {
-        return Timed("screen fonts", [&] { return real_.ScreenFonts(); });
+    bool ScreenFontInstalled(const std::wstring& faceName) override {
+        return Timed("screen fonts", [&] { return real_.ScreenFontInstalled(faceName); });
     }
     void NotifyAssociationsChanged() override { real_.NotifyAssociationsChanged(); }
 

@@ -2,6 +2,7 @@
 // boxes from a script, so that tests can drive the program and look at the result.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -38,7 +39,9 @@ public:
     std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
                                          const std::wstring& defaultAnswer,
                                          const std::wstring& helpFile, int helpTopic) override;
-    std::vector<std::wstring> ScreenFonts() override { return screenFonts; }
+    bool ScreenFontInstalled(const std::wstring& faceName) override {
+        return std::find(screenFonts.begin(), screenFonts.end(), faceName) != screenFonts.end();
+    }
     void NotifyAssociationsChanged() override { ++associationNotices; }
 
     std::vector<ShownMessage> messages;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/account_facts.h"
 #include "platform/win32/file_access.h"
+#include "platform/win32/system_function.h"
 
 #include <windows.h>
 
@@ -27,6 +28,11 @@ ElevatedStart Win32Account::StartElevated(const std::wstring& arguments) {
         }
         program.resize(program.size() * 2);
     }
+    // Shell32 is loaded only for this start: importing it would load it, and the DLLs it
+    // needs, into every start of the dialog.
+    const auto execute =
+        LoadSystemFunction<decltype(&ShellExecuteExW)>(L"shell32.dll", "ShellExecuteExW");
+    if (execute == nullptr) return ElevatedStart::Failed;
     SHELLEXECUTEINFOW start{};
     start.cbSize = sizeof start;
     start.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
@@ -35,7 +41,7 @@ ElevatedStart Win32Account::StartElevated(const std::wstring& arguments) {
     start.lpFile = program.c_str();
     start.lpParameters = arguments.c_str();
     start.nShow = SW_SHOWNORMAL;
-    if (ShellExecuteExW(&start)) return ElevatedStart::Started;
+    if (execute(&start)) return ElevatedStart::Started;
     return GetLastError() == ERROR_CANCELLED ? ElevatedStart::Cancelled : ElevatedStart::Failed;
 }
 

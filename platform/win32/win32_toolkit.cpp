@@ -1,6 +1,6 @@
 #include "platform/win32/win32_toolkit.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "platform/win32/modal_loan.h"
 #include "platform/win32/pending_input.h"
@@ -19,21 +19,17 @@ UINT IconStyle(MessageIcon icon) {
     return icon == MessageIcon::Error ? MB_ICONERROR : MB_ICONINFORMATION;
 }
 
-int CALLBACK CollectFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
-    auto& list = *reinterpret_cast<std::vector<std::wstring>*>(names);
-    const std::wstring name = font->lfFaceName;
-    // A family is reported once per character set; it is listed once.
-    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
-    return 1;
-}
+struct FaceSearch {
+    std::wstring_view faceName;
+    bool found;
+};
 
-std::vector<std::wstring> EnumerateScreenFonts() {
-    std::vector<std::wstring> names;
-    const ScopedDc screen(nullptr);
-    LOGFONTW all{};
-    all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen.Get(), &all, CollectFaceName, reinterpret_cast<LPARAM>(&names), 0);
-    return names;
+// The system matches the family's name without regard to case and reports it as it names
+// the family; only the name exactly as asked counts.
+int CALLBACK MatchFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM search) {
+    auto& wanted = *reinterpret_cast<FaceSearch*>(search);
+    if (wanted.faceName == font->lfFaceName) wanted.found = true;
+    return wanted.found ? 0 : 1;
 }
 
 // The control that had the focus before a modal box gets it back, as in a dialog box;
@@ -98,9 +94,15 @@ std::optional<std::wstring> Win32Toolkit::InputBox(const std::wstring& prompt,
     return RunInputBox(GetActiveWindow(), {prompt, title, defaultAnswer, helpFile, helpTopic});
 }
 
-std::vector<std::wstring> Win32Toolkit::ScreenFonts() {
-    if (!screenFonts_) screenFonts_ = EnumerateScreenFonts();
-    return *screenFonts_;
+bool Win32Toolkit::ScreenFontInstalled(const std::wstring& faceName) {
+    LOGFONTW family{};
+    if (faceName.empty() || faceName.size() >= LF_FACESIZE) return false;
+    faceName.copy(family.lfFaceName, faceName.size());
+    family.lfCharSet = DEFAULT_CHARSET;
+    FaceSearch search{faceName, false};
+    const ScopedDc screen(nullptr);
+    EnumFontFamiliesExW(screen.Get(), &family, MatchFaceName, reinterpret_cast<LPARAM>(&search), 0);
+    return search.found;
 }
 
 void Win32Toolkit::NotifyAssociationsChanged() {

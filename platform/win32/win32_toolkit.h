@@ -17,13 +17,13 @@ public:
     std::optional<std::wstring> InputBox(const std::wstring& prompt, const std::wstring& title,
                                          const std::wstring& defaultAnswer,
                                          const std::wstring& helpFile, int helpTopic) override;
-    // Asks the system once; the fonts are not expected to change during the run.
-    std::vector<std::wstring> ScreenFonts() override;
+    // Lists the one family: listing every screen font costs start-up most of a
+    // millisecond, listing one a hundredth of that.
+    bool ScreenFontInstalled(const std::wstring& faceName) override;
     void NotifyAssociationsChanged() override;
 
 private:
     const Application& app_;
-    std::optional<std::vector<std::wstring>> screenFonts_;
 };
 
 }  // namespace tolvex

@@ -1,7 +1,9 @@
 // The Win32 toolkit in this process: the form's controls and fonts read back through
 // the Form interface, and the input box answered from a second thread as a user would.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -318,13 +320,37 @@ TEST(Win32ToolkitTest, AFormThatHoldsItsInputIsActiveAgainAfterItsBoxAndStillHel
     EXPECT_FALSE(events.enabledAfterBox);
 }
 
-TEST(Win32ToolkitTest, ScreenFontsListEachFaceOnce) {
+// The first face name with a letter that has another case.
+int CALLBACK FirstCasedFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM name) {
+    const std::wstring face = font->lfFaceName;
+    if (std::none_of(face.begin(), face.end(), [](wchar_t c) { return std::iswupper(c); })) {
+        return 1;
+    }
+    *reinterpret_cast<std::wstring*>(name) = face;
+    return 0;
+}
+
+// A face of the system's own listing of every family is installed; the same name in
+// other letter case, a name no family has and one too long for a face name are not.
+TEST(Win32ToolkitTest, ScreenFontInstalledOnlyForAFaceNameExactlyAsListed) {
+    std::wstring listed;
+    LOGFONTW every{};
+    every.lfCharSet = DEFAULT_CHARSET;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &every, FirstCasedFaceName, reinterpret_cast<LPARAM>(&listed), 0);
+    ReleaseDC(nullptr, screen);
+    ASSERT_FALSE(listed.empty()) << "the system listed no font";
+    std::wstring otherCase = listed;
+    for (wchar_t& c : otherCase) c = std::iswupper(c) ? std::towlower(c) : std::towupper(c);
+
     Win32Application app;
     Win32Toolkit toolkit(app);
-    const std::vector<std::wstring> fonts = toolkit.ScreenFonts();
-    EXPECT_FALSE(fonts.empty());
-    for (std::size_t index = 0; index < fonts.size(); ++index) {
-        EXPECT_EQ(std::count(fonts.begin(), fonts.end(), fonts[index]), 1) << index;
+    EXPECT_TRUE(toolkit.ScreenFontInstalled(listed)) << listed;
+    EXPECT_TRUE(toolkit.ScreenFontInstalled(L"MS UI Gothic"));
+    const std::wstring notInstalled[] = {otherCase, L"Tolvex No Such Face", std::wstring(40, L'A'),
+                                         L""};
+    for (const std::wstring& face : notInstalled) {
+        EXPECT_FALSE(toolkit.ScreenFontInstalled(face)) << face;
     }
 }
 
