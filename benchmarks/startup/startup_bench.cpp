@@ -1,6 +1,6 @@
 // Start-up time of dialog programs: from the start of the process to its window shown
-// and the program idle, waiting for input. The programs run in turn, one at a time,
-// after one warm-up run each.
+// and the program idle, waiting for input. The programs run in turn, one at a time, in
+// rounds that alternate their order, after one warm-up round.
 //
 //   startup_bench RUNS PROGRAM TITLE [PROGRAM TITLE ...]
 //
@@ -8,6 +8,7 @@
 // and "ratio<N>/<M> median fastest slowest runs" of the time of program N over that of
 // program M in the same round: a figure that a change of the machine's load between
 // rounds does not move.
+#include <cstddef>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -91,9 +92,13 @@ double TimeStartup(const Program& program) {
     return window ? elapsed : -1;
 }
 
+// Each round runs the programs in turn, in the order given and in the next round the other
+// way round, so that no program always starts after the same other one (whose exit the
+// wineserver may still be cleaning up).
 bool RunAll(std::vector<Program>& programs, int runs) {
     for (int run = -1; run < runs; ++run) {
-        for (Program& program : programs) {
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            Program& program = programs[run % 2 == 0 ? turn : programs.size() - 1 - turn];
             const double elapsed = TimeStartup(program);
             if (elapsed < 0) {
                 std::fprintf(stderr, "startup_bench: %ls showed no window titled \"%ls\"\n",
