@@ -119,7 +119,7 @@ std::size_t AsciiRunAt(std::string_view bytes, std::size_t pos) {
 // The bytes read as UTF-8, with the text when `withText`; a run of bytes that form nothing
 // is one fault, as an overlong E0 80 AF is, and each of its sequences reads as '?'. Without
 // the text, it stops as soon as the reading can be neither valid nor damaged, which the
-// bytes of another encoding show within their first part.
+// bytes of another encoding show well before their end.
 Utf8Reading ReadUtf8(std::string_view bytes, bool withText) {
     Utf8Reading out;
     if (withText) out.text.reserve(bytes.size());
