@@ -1,6 +1,5 @@
 #include "settings/settings_encoding.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -187,10 +186,7 @@ std::optional<SettingsText> ReadByZeroBytes(std::string_view bytes) {
     return littleEndian;
 }
 
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
+bool IsAscii(std::string_view bytes) { return AsciiRunAt(bytes, 0) == bytes.size(); }
 
 // The readings of a file without a mark and without zero bytes, of which the one that holds
 // only characters a caption holds is taken: UTF-8, the system's code page, and code page
